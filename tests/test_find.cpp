@@ -1,0 +1,489 @@
+// The Find Text dialog and the editing and search commands, through the real main window.
+#include "app/Startup.h"
+#include "app/TMainForm.h"
+#include "documents/TMyMwCustomEdit.h"
+#include "documents/TfrmFind.h"
+#include "tests/EditorMarkers.h"
+#include "tests/TestSupport.h"
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+namespace {
+constexpr unsigned Case = 1, Whole = 2, Back = 4, Entire = 8, SelOnly = 0x10;
+
+// What one showing of the modal dialog saw.
+struct DialogVisit {
+    bool Shown = false;
+    QString Offered; // the field's text when the dialog came up
+};
+
+// The options on the dialog as bits, to set them the way a user would.
+void SetDialogOptions(unsigned bits)
+{
+    frmFind->cbMatchCase->setChecked(bits & Case);
+    frmFind->cbWholeWord->setChecked(bits & Whole);
+    (bits & Back ? frmFind->rbBackward : frmFind->rbForward)->setChecked(true);
+    (bits & SelOnly ? frmFind->rbSelectedOnly : frmFind->rbGlobal)->setChecked(true);
+    (bits & Entire ? frmFind->rbEntireScope : frmFind->rbFromCursor)->setChecked(true);
+}
+
+void TypeInto(QWidget *widget, const QString &text)
+{
+    auto *edit = frmFind->cbFindText->lineEdit();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(widget, text);
+}
+} // namespace
+
+class TestFind : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestEnvironment> FEnv;
+    std::unique_ptr<ScriptedPrompts> FPrompts;
+
+    TMyMwCustomEdit *Editor() const { return MainForm->ActiveEditor(); }
+    void Load(const QString &marked);
+    // Runs Find; once the dialog is up, `act` plays the user and must close it.
+    DialogVisit Find(const std::function<void()> &act);
+    DialogVisit FindAndPress(QPushButton *const &button, const std::function<void()> &fill = {});
+    void PressF3();
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void dialogLayout();
+    void dialogKeys();
+    void findOffersWordAtCaret_data();
+    void findOffersWordAtCaret();
+    void findSearches_data();
+    void findSearches();
+    void searchAgainWalksOn_data();
+    void searchAgainWalksOn();
+    void searchAgainInsideSelectionKeepsMatch();
+    void cancelKeepsTypedTextAndLastOptions();
+    void emptyFieldDisablesSearchAgain();
+    void historyKeepsEveryAcceptedText();
+    void cutRemovesSelection_data();
+    void cutRemovesSelection();
+    void cutWithoutSelectionDoesNothing();
+};
+
+void TestFind::initTestCase()
+{
+    FEnv = std::make_unique<TestEnvironment>();
+    FPrompts = std::make_unique<ScriptedPrompts>();
+    CreateApplicationWindows();
+    ShowMainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+    MainForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(MainForm));
+    QVERIFY(Editor());
+}
+
+void TestFind::init()
+{
+    SetDialogOptions(0);
+    Editor()->setFocus();
+}
+
+void TestFind::cleanupTestCase()
+{
+    DestroyApplicationWindows();
+    FPrompts.reset();
+    FEnv.reset();
+}
+
+void TestFind::Load(const QString &marked)
+{
+    markers::Load(*Editor(), marked);
+    Editor()->ClearUndo();
+    QCoreApplication::processEvents();
+}
+
+DialogVisit TestFind::Find(const std::function<void()> &act)
+{
+    auto visit = std::make_shared<DialogVisit>();
+    QTimer::singleShot(0, frmFind, [visit, act] {
+        if (QApplication::activeModalWidget() != frmFind)
+            return; // never press a hidden dialog's buttons
+        visit->Shown = true;
+        visit->Offered = frmFind->FindText();
+        act();
+    });
+    MainForm->EditFind->trigger();
+    QCoreApplication::processEvents();
+    return *visit;
+}
+
+DialogVisit TestFind::FindAndPress(QPushButton *const &button, const std::function<void()> &fill)
+{
+    return Find([&button, fill] {
+        if (fill)
+            fill();
+        QTest::mouseClick(button, Qt::LeftButton);
+    });
+}
+
+void TestFind::PressF3()
+{
+    QTRY_VERIFY(MainForm->EditSearchAgain->isEnabled());
+    QTest::keyClick(Editor(), Qt::Key_F3);
+}
+
+void TestFind::dialogLayout()
+{
+    TfrmFind dialog;
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Find Text"));
+    QCOMPARE(dialog.size(), QSize(346, 159));
+    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    const struct {
+        const char *Name, *Parent, *Caption;
+        QRect Geometry;
+    } rows[] = {
+        {"Label1", "frmFind", "Text to find:", {8, 12, 56, 13}},
+        {"cbFindText", "frmFind", "", {72, 8, 185, 21}},
+        {"GroupBox1", "frmFind", " Options ", {8, 32, 121, 57}},
+        {"cbMatchCase", "GroupBox1", "&Case sensitive", {8, 16, 97, 17}},
+        {"cbWholeWord", "GroupBox1", "&Whole words only", {8, 32, 105, 17}},
+        {"btnFind", "frmFind", "Find", {264, 8, 75, 25}},
+        {"btnCancel", "frmFind", "Cancel", {264, 40, 75, 25}},
+        {"GroupBox2", "frmFind", " Direction ", {136, 32, 121, 57}},
+        {"rbForward", "GroupBox2", "Forwar&d", {8, 16, 105, 17}},
+        {"rbBackward", "GroupBox2", "&Backward", {8, 32, 105, 17}},
+        {"GroupBox3", "frmFind", " Scope ", {8, 96, 121, 57}},
+        {"rbGlobal", "GroupBox3", "&Global", {8, 16, 105, 17}},
+        {"rbSelectedOnly", "GroupBox3", "&Selected only", {8, 32, 105, 17}},
+        {"GroupBox4", "frmFind", " Origin ", {136, 96, 121, 57}},
+        {"rbFromCursor", "GroupBox4", "&From cursor", {8, 16, 105, 17}},
+        {"rbEntireScope", "GroupBox4", "&Entire scope", {8, 32, 105, 17}},
+    };
+    for (const auto &row : rows) {
+        QWidget *w = dialog.findChild<QWidget *>(row.Name);
+        QVERIFY2(w, row.Name);
+        QCOMPARE(w->parentWidget()->objectName(), QString(row.Parent));
+        QCOMPARE(w->geometry(), row.Geometry);
+        QString caption;
+        if (auto *b = qobject_cast<QAbstractButton *>(w))
+            caption = b->text();
+        else if (auto *g = qobject_cast<QGroupBox *>(w))
+            caption = g->title();
+        else if (auto *l = qobject_cast<QLabel *>(w))
+            caption = l->text();
+        QCOMPARE(caption, QString(row.Caption));
+    }
+    QVERIFY(dialog.btnFind->isDefault());
+    QVERIFY(dialog.cbFindText->isEditable());
+    QCOMPARE(dialog.cbFindText->count(), 0);
+    QVERIFY(dialog.FindText().isEmpty());
+    for (QAbstractButton *off : {static_cast<QAbstractButton *>(dialog.cbMatchCase), static_cast<QAbstractButton *>(dialog.cbWholeWord),
+                                 static_cast<QAbstractButton *>(dialog.rbBackward), static_cast<QAbstractButton *>(dialog.rbSelectedOnly),
+                                 static_cast<QAbstractButton *>(dialog.rbEntireScope)})
+        QVERIFY2(!off->isChecked(), qPrintable(off->objectName()));
+    QVERIFY(dialog.rbForward->isChecked() && dialog.rbGlobal->isChecked() && dialog.rbFromCursor->isChecked());
+
+    // Each group's radio buttons exclude each other only.
+    dialog.rbBackward->setChecked(true);
+    dialog.rbEntireScope->setChecked(true);
+    QVERIFY(!dialog.rbForward->isChecked());
+    QVERIFY(dialog.rbGlobal->isChecked());
+    QVERIFY(!dialog.rbFromCursor->isChecked());
+
+    // Tab order: the field, the options, Find, Cancel, then the three radio groups.
+    const QStringList order = {"cbFindText", "cbMatchCase", "cbWholeWord", "btnFind", "btnCancel", "rbForward"};
+    QWidget *w = dialog.cbFindText;
+    for (int i = 1; i < order.size(); ++i) {
+        w = w->nextInFocusChain();
+        while (w->focusPolicy() == Qt::NoFocus || w->focusProxy() || w->parentWidget() == dialog.cbFindText)
+            w = w->nextInFocusChain();
+        QCOMPARE(w->objectName(), order[i]);
+    }
+}
+
+// Enter presses Find (adding the text to the history), Escape and the title bar's close
+// button cancel; the field reports every change of its text.
+void TestFind::dialogKeys()
+{
+    TfrmFind dialog;
+    QSignalSpy changed(&dialog, &TfrmFind::FindTextChanged);
+    dialog.SetFindText(QStringLiteral("abc"));
+    QVERIFY(changed.count() >= 1);
+
+    const struct {
+        const char *Name;
+        std::function<void()> Close;
+        int Result;
+        int History;
+    } rows[] = {
+        {"Enter", [&] { QTest::keyClick(dialog.cbFindText->lineEdit(), Qt::Key_Return); }, QDialog::Accepted, 1},
+        {"Escape", [&] { QTest::keyClick(dialog.cbFindText->lineEdit(), Qt::Key_Escape); }, QDialog::Rejected, 1},
+        {"close", [&] { dialog.close(); }, QDialog::Rejected, 1},
+        {"Find", [&] { QTest::mouseClick(dialog.btnFind, Qt::LeftButton); }, QDialog::Accepted, 2},
+        {"Cancel", [&] { QTest::mouseClick(dialog.btnCancel, Qt::LeftButton); }, QDialog::Rejected, 2},
+    };
+    for (const auto &row : rows) {
+        bool shown = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            shown = dialog.isVisible();
+            if (shown)
+                row.Close();
+        });
+        QCOMPARE(dialog.exec(), row.Result);
+        QVERIFY2(shown, row.Name);
+        QCOMPARE(dialog.cbFindText->count(), row.History);
+        QCOMPARE(dialog.FindText(), QStringLiteral("abc"));
+    }
+
+    changed.clear();
+    dialog.cbFindText->lineEdit()->selectAll();
+    QTest::keyClicks(dialog.cbFindText->lineEdit(), QStringLiteral("xy"));
+    QCOMPARE(dialog.FindText(), QStringLiteral("xy"));
+    QCOMPARE(changed.count(), 2);
+}
+
+void TestFind::findOffersWordAtCaret_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("offered");
+    QTest::addColumn<QString>("afterCancel");
+
+    QTest::newRow("caret inside a word: caret to its end") << "alpha be|ta gamma" << "beta" << "alpha beta| gamma";
+    QTest::newRow("caret end of a selection inside a word: the selection stays")
+        << "^alpha be|ta gamma" << "beta" << "^alpha be|ta gamma";
+    QTest::newRow("backward selection: the selection stays") << "al|pha beta^" << "alpha" << "al|pha beta^";
+    QTest::newRow("caret at the end of a line with a selection: the selected text")
+        << "one\n^two three|\nfour" << "two three" << "one\n^two three|\nfour";
+    QTest::newRow("empty line") << "abc\n|\ndef" << "" << "abc\n|\ndef";
+    QTest::newRow("between blanks") << "abc | def" << "" << "abc | def";
+}
+
+void TestFind::findOffersWordAtCaret()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, offered);
+    QFETCH(QString, afterCancel);
+    Load(before);
+    frmFind->SetFindText(QStringLiteral("previous"));
+    MainForm->SearchOptions = Back;
+    const int history = frmFind->cbFindText->count();
+
+    const DialogVisit visit = FindAndPress(frmFind->btnCancel);
+    QVERIFY(visit.Shown);
+    QCOMPARE(visit.Offered, offered);
+    QCOMPARE(markers::Show(*Editor()), afterCancel);
+    QCOMPARE(frmFind->FindText(), offered);
+    QCOMPARE(MainForm->SearchOptions, Back);
+    QCOMPARE(frmFind->cbFindText->count(), history);
+}
+
+void TestFind::findSearches_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("text"); // empty: the word Find offered
+    QTest::addColumn<unsigned>("options");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("forward from the cursor skips the word under the caret")
+        << "foo x fo|o y foo" << "" << 0u << "foo x foo y ^foo|";
+    QTest::newRow("backward finds the word under the caret")
+        << "foo x fo|o y foo" << "" << Back << "foo x |foo^ y foo";
+    QTest::newRow("entire scope: the first occurrence") << "foo x foo y fo|o" << "" << Entire << "^foo| x foo y foo";
+    QTest::newRow("entire scope backward: the last occurrence")
+        << "fo|o x foo y foo" << "" << (Entire | Back) << "foo x foo y |foo^";
+    QTest::newRow("case ignored") << "Foo x | FOO" << "foo" << 0u << "Foo x  ^FOO|";
+    QTest::newRow("case sensitive") << "Foo x | FOO foo" << "foo" << Case << "Foo x  FOO ^foo|";
+    QTest::newRow("whole words") << "| foobar foo" << "foo" << Whole << " foobar ^foo|";
+    QTest::newRow("selected only") << "foo ^x foo y| foo" << "foo" << SelOnly << "foo x ^foo| y foo";
+    QTest::newRow("selected only, nothing selected: from the caret")
+        << "foo x | foo" << "foo" << SelOnly << "foo x  ^foo|";
+    QTest::newRow("nothing found: no change") << "foo | bar" << "zzz" << 0u << "foo | bar";
+}
+
+void TestFind::findSearches()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, text);
+    QFETCH(unsigned, options);
+    QFETCH(QString, after);
+    Load(before);
+    const DialogVisit visit = FindAndPress(frmFind->btnFind, [&] {
+        if (!text.isEmpty())
+            frmFind->SetFindText(text);
+        SetDialogOptions(options);
+    });
+    QVERIFY(visit.Shown);
+    QCOMPARE(MainForm->SearchOptions, options);
+    QCOMPARE(markers::Show(*Editor()), after);
+}
+
+void TestFind::searchAgainWalksOn_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<unsigned>("options");
+    QTest::addColumn<QStringList>("steps"); // after Find, then after each F3
+
+    QTest::newRow("entire scope forward")
+        << "foo a foo b fo|o c" << Entire
+        << QStringList{"^foo| a foo b foo c", "foo a ^foo| b foo c", "foo a foo b ^foo| c", "foo a foo b ^foo| c"};
+    QTest::newRow("backward from the cursor")
+        << "foo a foo b foo| c" << Back
+        << QStringList{"foo a foo b |foo^ c", "foo a |foo^ b foo c", "|foo^ a foo b foo c", "|foo^ a foo b foo c"};
+    QTest::newRow("entire scope backward")
+        << "fo|o a foo b foo c" << (Entire | Back)
+        << QStringList{"foo a foo b |foo^ c", "foo a |foo^ b foo c", "|foo^ a foo b foo c", "|foo^ a foo b foo c"};
+}
+
+void TestFind::searchAgainWalksOn()
+{
+    QFETCH(QString, before);
+    QFETCH(unsigned, options);
+    QFETCH(QStringList, steps);
+    Load(before);
+    QVERIFY(FindAndPress(frmFind->btnFind, [&] { SetDialogOptions(options); }).Shown);
+    QCOMPARE(markers::Show(*Editor()), steps[0]);
+    for (int i = 1; i < steps.size(); ++i) {
+        PressF3();
+        QCOMPARE(MainForm->SearchOptions, options & ~Entire);
+        QCOMPARE(markers::Show(*Editor()), steps[i]);
+    }
+}
+
+void TestFind::searchAgainInsideSelectionKeepsMatch()
+{
+    Load(QStringLiteral("foo ^x foo y foo| z foo"));
+    QVERIFY(FindAndPress(frmFind->btnFind, [] {
+                frmFind->SetFindText(QStringLiteral("foo"));
+                SetDialogOptions(SelOnly);
+            }).Shown);
+    QCOMPARE(markers::Show(*Editor()), QStringLiteral("foo x ^foo| y foo z foo"));
+    PressF3();
+    QCOMPARE(markers::Show(*Editor()), QStringLiteral("foo x ^foo| y foo z foo"));
+}
+
+// Cancel keeps a typed text; F3 searches for it with the options of the last accepted Find,
+// not with what the dialog shows now.
+void TestFind::cancelKeepsTypedTextAndLastOptions()
+{
+    Load(QStringLiteral("|foo Foo bar Bar"));
+    QVERIFY(FindAndPress(frmFind->btnFind, [] {
+                frmFind->SetFindText(QStringLiteral("Foo"));
+                SetDialogOptions(Case);
+            }).Shown);
+    QCOMPARE(markers::Show(*Editor()), QStringLiteral("foo ^Foo| bar Bar"));
+    const int history = frmFind->cbFindText->count();
+
+    QVERIFY(FindAndPress(frmFind->btnCancel, [] {
+                TypeInto(frmFind->cbFindText->lineEdit(), QStringLiteral("Bar"));
+                SetDialogOptions(Back);
+            }).Shown);
+    QCOMPARE(frmFind->FindText(), QStringLiteral("Bar"));
+    QCOMPARE(frmFind->cbFindText->count(), history);
+    QCOMPARE(markers::Show(*Editor()), QStringLiteral("foo ^Foo| bar Bar"));
+    PressF3();
+    QCOMPARE(markers::Show(*Editor()), QStringLiteral("foo Foo bar ^Bar|"));
+}
+
+void TestFind::emptyFieldDisablesSearchAgain()
+{
+    Load(QStringLiteral("wo|rd\n\nword word"));
+    QVERIFY(FindAndPress(frmFind->btnCancel).Shown);
+    QCoreApplication::processEvents();
+    QVERIFY(MainForm->EditSearchAgain->isEnabled());
+
+    Editor()->SetCaretXY(1, 2);
+    QVERIFY(FindAndPress(frmFind->btnCancel).Shown);
+    QCoreApplication::processEvents();
+    QVERIFY(frmFind->FindText().isEmpty());
+    QVERIFY(!MainForm->EditSearchAgain->isEnabled());
+    const QString before = markers::Show(*Editor());
+    QTest::keyClick(Editor(), Qt::Key_F3);
+    QCOMPARE(markers::Show(*Editor()), before);
+}
+
+// The history holds every accepted text in order, the same text as often as it was accepted;
+// what the user types is never completed from it.
+void TestFind::historyKeepsEveryAcceptedText()
+{
+    Load(QStringLiteral("|foo foo foo foo"));
+    const int start = frmFind->cbFindText->count();
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(FindAndPress(frmFind->btnFind, [] { frmFind->SetFindText(QStringLiteral("foo")); }).Shown);
+    QVERIFY(FindAndPress(frmFind->btnFind, [] { frmFind->SetFindText(QString()); }).Shown);
+    QVERIFY(FindAndPress(frmFind->btnCancel, [] { frmFind->SetFindText(QStringLiteral("not kept")); }).Shown);
+    QVERIFY(FindAndPress(frmFind->btnFind, [] { TypeInto(frmFind->cbFindText->lineEdit(), QStringLiteral("fo")); }).Shown);
+
+    QStringList added;
+    for (int i = start; i < frmFind->cbFindText->count(); ++i)
+        added << frmFind->cbFindText->itemText(i);
+    QCOMPARE(added, (QStringList{"foo", "foo", "foo", "", "fo"}));
+    QCOMPARE(frmFind->FindText(), QStringLiteral("fo"));
+}
+
+void TestFind::cutRemovesSelection_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("menu action") << "action";
+    QTest::newRow("popup item") << "popup";
+    QTest::newRow("Ctrl+X") << "key";
+    QTest::newRow("tool button") << "button";
+}
+
+// Cut takes the selection out as one undoable change; Paste puts it back in.
+void TestFind::cutRemovesSelection()
+{
+    QFETCH(QString, how);
+    QApplication::clipboard()->setText(QStringLiteral("old"));
+    Load(QStringLiteral("alpha ^beta| gamma"));
+    if (how == "action") {
+        MainForm->EditCut1->trigger();
+    } else if (how == "popup") {
+        auto *item = MainForm->EditorPopup->findChild<QAction *>("Cut2");
+        QVERIFY(item);
+        MainForm->UpdateActions();
+        item->trigger();
+    } else if (how == "key") {
+        QTRY_VERIFY(MainForm->EditCut1->isEnabled());
+        QTest::keyClick(Editor(), Qt::Key_X, Qt::ControlModifier);
+    } else {
+        auto *button = MainForm->findChild<QToolButton *>("ToolButton35");
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("beta"));
+    QCOMPARE(markers::Show(*Editor()), QStringLiteral("alpha | gamma"));
+
+    MainForm->EditPaste1->trigger();
+    QCOMPARE(Editor()->text(), QStringLiteral("alpha beta gamma"));
+    MainForm->EditUndo->trigger();
+    QCOMPARE(Editor()->text(), QStringLiteral("alpha  gamma"));
+    MainForm->EditUndo->trigger();
+    QCOMPARE(Editor()->text(), QStringLiteral("alpha beta gamma"));
+    QVERIFY(!Editor()->CanUndo());
+}
+
+void TestFind::cutWithoutSelectionDoesNothing()
+{
+    QApplication::clipboard()->setText(QStringLiteral("old"));
+    Load(QStringLiteral("alpha be|ta"));
+    auto *button = MainForm->findChild<QToolButton *>("ToolButton35");
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(markers::Show(*Editor()), QStringLiteral("alpha be|ta"));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("old"));
+    QVERIFY(!Editor()->CanUndo());
+}
+
+QTEST_MAIN(TestFind)
+#include "test_find.moc"
