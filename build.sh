@@ -52,13 +52,22 @@ bench)
     ;;
 fuzz)
     secs=${2:-60}
-    CC=clang CXX=clang++ build build-fuzz -DTAGWARDEN_FUZZ=ON -DTAGWARDEN_TESTS=OFF -DTAGWARDEN_BENCH=OFF
+    # Only the logic library and the targets: the fuzzers need no Qt part.
+    CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DTAGWARDEN_FUZZ=ON -DTAGWARDEN_TESTS=OFF -DTAGWARDEN_BENCH=OFF >/dev/null
+    cmake --build build-fuzz -j"$(nproc)" --target fuzz
+    failed=()
     for target in build-fuzz/bin/fuzz_*; do
         name=$(basename "$target")
-        mkdir -p "build-fuzz/corpus/$name"
+        mkdir -p "build-fuzz/corpus/$name" "build-fuzz/artifacts/$name"
         echo "== $name for ${secs}s"
-        "$target" -max_total_time="$secs" "build-fuzz/corpus/$name" "fuzz/corpus/${name#fuzz_}"
+        "$target" -max_total_time="$secs" -artifact_prefix="build-fuzz/artifacts/$name/" \
+            "build-fuzz/corpus/$name" "fuzz/corpus/${name#fuzz_}" || failed+=("$name")
     done
+    if [ ${#failed[@]} -gt 0 ]; then
+        echo "Failed: ${failed[*]} (inputs in build-fuzz/artifacts/)" >&2
+        exit 1
+    fi
     ;;
 *)
     echo "usage: $0 run|test|bench|fuzz [SECONDS]|asan" >&2

@@ -290,6 +290,7 @@ void TMainForm::CreateCommands()
     connect(cbHighlightedCaretLine, &QCheckBox::toggled, this, [this](bool) { _cbHighlightedCaretLineClick(); });
 
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &TMainForm::UpdateActions);
+    InitCharsetBox();
 }
 
 QMenu *TMainForm::MenuNamed(const QString &name) const { return findChild<QMenu *>(name); }

@@ -10,6 +10,7 @@ void CreateApplicationWindows()
     MainForm = new TMainForm;
     frmEnvOpts = new TfrmEnvOpts(MainForm);
     frmFind = new TfrmFind(MainForm);
+    QObject::connect(frmFind, &TfrmFind::FindTextChanged, MainForm, &TMainForm::UpdateActions);
 }
 
 void ShowMainWindow() { MainForm->show(); }

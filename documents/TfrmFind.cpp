@@ -9,10 +9,41 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <algorithm>
 
 TfrmFind *frmFind = nullptr;
 
 namespace {
+
+// The layout's sizes hold for a font whose lines are 13 pixels apart. A larger desktop font
+// scales the whole fixed layout, so that no caption is cut off.
+constexpr double DesignLineHeight = 13.0;
+
+double ScaleFor(const QList<QWidget *> &placed)
+{
+    double factor = 1.0;
+    auto need = [&factor](int required, int available) {
+        if (available > 0)
+            factor = std::max(factor, double(required) / available);
+    };
+    for (QWidget *w : placed) {
+        const QFontMetrics fm = w->fontMetrics();
+        need(fm.height(), int(DesignLineHeight));
+        if (qobject_cast<QLabel *>(w) || qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w))
+            need(w->sizeHint().width(), w->width());
+        else if (auto *button = qobject_cast<QPushButton *>(w))
+            need(fm.horizontalAdvance(button->text()) + 16, w->width());
+        else if (auto *group = qobject_cast<QGroupBox *>(w))
+            need(fm.horizontalAdvance(group->title()) + 16, w->width());
+    }
+    return factor;
+}
+
+QRect Scaled(const QRect &r, double factor)
+{
+    return QRect(qRound(r.x() * factor), qRound(r.y() * factor), qRound(r.width() * factor),
+                 qRound(r.height() * factor));
+}
 
 template <typename T> T *Place(QWidget *parent, const char *name, const QString &caption, int x, int y, int w, int h)
 {
@@ -67,6 +98,16 @@ TfrmFind::TfrmFind(QWidget *parent)
     rbFromCursor = Place<QRadioButton>(GroupBox4, "rbFromCursor", QStringLiteral("&From cursor"), 8, 16, 105, 17);
     rbEntireScope = Place<QRadioButton>(GroupBox4, "rbEntireScope", QStringLiteral("&Entire scope"), 8, 32, 105, 17);
     rbFromCursor->setChecked(true);
+
+    const QList<QWidget *> placed = {Label1, cbFindText, GroupBox1, cbMatchCase, cbWholeWord, btnFind, btnCancel,
+                                     GroupBox2, rbForward, rbBackward, GroupBox3, rbGlobal, rbSelectedOnly,
+                                     GroupBox4, rbFromCursor, rbEntireScope};
+    const double factor = ScaleFor(placed);
+    if (factor > 1.0) {
+        for (QWidget *w : placed)
+            w->setGeometry(Scaled(w->geometry(), factor));
+        setFixedSize(Scaled(rect(), factor).size());
+    }
 
     QWidget *order[] = {cbFindText, cbMatchCase, cbWholeWord, btnFind, btnCancel, rbForward, rbBackward,
                         rbGlobal, rbSelectedOnly, rbFromCursor, rbEntireScope};

@@ -96,11 +96,9 @@ private:
     std::vector<char32_t> FPattern;
 };
 
-} // namespace
-
 // Finds the first match in [from, to) going forward, or the last one going backward; whole words
 // are judged by Scintilla's own word boundaries in both paths.
-static Match FindInRange(TmwCustomEdit *editor, const QString &search, unsigned options, long from,
+Match FindInRange(TmwCustomEdit *editor, const QString &search, unsigned options, long from,
                          long to)
 {
     const bool backward = options & Backward;
@@ -152,6 +150,8 @@ static Match FindInRange(TmwCustomEdit *editor, const QString &search, unsigned 
     }
     return Match();
 }
+
+} // namespace
 
 // The program passes an empty replacement and no replace bits, so this only searches; `replace`
 // keeps the operation's shape.

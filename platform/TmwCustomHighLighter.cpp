@@ -238,17 +238,20 @@ void TmwCustomHighLighter::MarkStrikeOut(QsciScintilla *editor, long start, long
             editor->SendScintilla(Sci::SCI_INDICATORCLEARRANGE, static_cast<unsigned long>(start), length);
         }
     }
-    if (FStrikeStyles) {
-        const unsigned char *styles = FStyleBuffer.data();
+    const unsigned char *styles = FStyleBuffer.data();
+    for (int i = 0; i < AttrCount(); ++i) {
+        if (!(FStrikeStyles & (1u << i)))
+            continue;
+        editor->SendScintilla(Sci::SCI_SETINDICATORCURRENT, static_cast<unsigned long>(StrikeIndicatorBase + i));
         for (long k = 0; k < length;) {
-            const unsigned char style = styles[k];
-            long runEnd = k + 1;
-            while (runEnd < length && styles[runEnd] == style)
-                ++runEnd;
-            if (style < 32 && (FStrikeStyles & (1u << style))) {
-                editor->SendScintilla(Sci::SCI_SETINDICATORCURRENT, static_cast<unsigned long>(StrikeIndicatorBase + style));
-                editor->SendScintilla(Sci::SCI_INDICATORFILLRANGE, static_cast<unsigned long>(start + k), runEnd - k);
+            if (styles[k] != i) {
+                ++k;
+                continue;
             }
+            long runEnd = k + 1;
+            while (runEnd < length && styles[runEnd] == i)
+                ++runEnd;
+            editor->SendScintilla(Sci::SCI_INDICATORFILLRANGE, static_cast<unsigned long>(start + k), runEnd - k);
             k = runEnd;
         }
     }

@@ -2,9 +2,12 @@
 #include "settings/TAboutForm.h"
 #include "platform/QtColors.h"
 #include "platform/logic/Colors.h"
+#include <QFontInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
 
 namespace {
 const char *const kEditorCredit =
@@ -82,9 +85,20 @@ TAboutForm::TAboutForm(QWidget *parent) : QDialog(parent)
     Label3 = Label(this, "Label3", "Provided as is, without any warranty", 168, 72);
     Label5 = Label(this, "Label5", "This software was created as graphic extension of command line NSGMLS", 32, 88);
     Label6 = Label(this, "Label6", "SGML parser of the SP package by James Clark", 88, 104);
-    for (QLabel *label : {Label2, Label4, Label3, Label6})
+    for (QLabel *label : {Label2, Label4, Label3, Label5, Label6}) {
+        // The desktop font may be wider than the one the box was laid out for.
+        QFont font = label->font();
+        while (label->sizeHint().width() > width() - 8 && QFontInfo(font).pixelSize() > 9) {
+            font.setPixelSize(QFontInfo(font).pixelSize() - 1);
+            label->setFont(font);
+        }
+        label->adjustSize();
         label->move((width() - label->width()) / 2, label->y());
-    Label5->move(qMax(4, (width() - Label5->width()) / 2), Label5->y());
+    }
+    // Label6 ends Label5's sentence: one size for both.
+    Label6->setFont(Label5->font());
+    Label6->adjustSize();
+    Label6->move((width() - Label6->width()) / 2, Label6->y());
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName("Memo1");
@@ -107,15 +121,21 @@ TAboutForm::TAboutForm(QWidget *parent) : QDialog(parent)
 
 void TAboutForm::FormCreate()
 {
-    // The memo starts with its one empty line; the credits follow it.
-    Memo1->appendPlainText("Credits:");
-    Memo1->appendPlainText(" ");
-    Memo1->appendPlainText(kEditorCredit);
-    Memo1->appendPlainText(" ");
-    Memo1->appendPlainText("Thanks to:");
-    Memo1->appendPlainText(" ");
+    // The memo starts with its one empty line; each credit goes on a line of its own after it.
+    QTextCursor end(Memo1->document());
+    end.movePosition(QTextCursor::End);
+    auto append = [&end](const QString &line) {
+        end.insertBlock();
+        end.insertText(line);
+    };
+    append("Credits:");
+    append(" ");
+    append(kEditorCredit);
+    append(" ");
+    append("Thanks to:");
+    append(" ");
     for (const char *line : kThanks)
-        Memo1->appendPlainText(line);
+        append(line);
     Memo1->setReadOnly(true);
     Memo1->moveCursor(QTextCursor::Start);
 }

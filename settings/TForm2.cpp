@@ -57,6 +57,13 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent)
     Label2->setBuddy(Edit2);
     Label3->setBuddy(Edit3);
     Label5->setBuddy(Edit5);
+    // The labels share one left edge, moved left when the desktop font leaves no gap before
+    // the fields.
+    int left = 32;
+    for (QLabel *label : {Label2, Label3, Label5})
+        left = qMin(left, Edit2->x() - 8 - label->width());
+    for (QLabel *label : {Label2, Label3, Label5})
+        label->move(qMax(4, left), label->y());
 
     setTabOrder(Edit2, Button2);
     setTabOrder(Button2, Button3);

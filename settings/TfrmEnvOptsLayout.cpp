@@ -117,11 +117,11 @@ void TfrmEnvOpts::CreateColourPage()
 
     auto *settings = Place(new QGroupBox(" Settings: ", TabSheet1), "GroupBox3", 184, 104);
     settings->resize(225, 121);
-    ColorGrid = Place(new TColorGrid(settings), "ColorGrid", 8, 17);
-    cbBold = CheckBox(settings, "cbBold", "&Bold", 120, 18);
-    cbItalic = CheckBox(settings, "cbItalic", "&Italic", 120, 42);
-    cbUnderline = CheckBox(settings, "cbUnderline", "&Underline", 120, 66);
-    cbStrikeOut = CheckBox(settings, "cbStrikeOut", "&Strike Out", 120, 90);
+    ColorGrid = Place(new TColorGrid(settings), "ColorGrid", 8, 19);
+    cbBold = CheckBox(settings, "cbBold", "&Bold", 120, 20);
+    cbItalic = CheckBox(settings, "cbItalic", "&Italic", 120, 44);
+    cbUnderline = CheckBox(settings, "cbUnderline", "&Underline", 120, 68);
+    cbStrikeOut = CheckBox(settings, "cbStrikeOut", "&Strike Out", 120, 92);
 
     // User changes of the selections; the program sets them with signals blocked and calls
     // the handlers itself.

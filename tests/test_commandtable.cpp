@@ -2,6 +2,7 @@
 #include "documents/TfrmFind.h"
 #include "tests/MainWindowFixture.h"
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QListWidget>

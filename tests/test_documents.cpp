@@ -139,7 +139,7 @@ private slots:
         QFETCH(QString, saveAs);
         QFETCH(bool, tabClosed);
         QFETCH(bool, fileWritten);
-        TMyMwCustomEdit *e = MainForm->ActiveEditor();
+        QPointer<TMyMwCustomEdit> e = MainForm->ActiveEditor();
         e->setText("typed");
         QVERIFY(e->Modified());
         F.Answers->Answers << TModalResult(answer);
@@ -148,7 +148,7 @@ private slots:
         MainForm->FileCloseExecute();
         QCOMPARE(F.Answers->Questions, QStringList{"Confirm|Save changes to file ?"});
         QCOMPARE(MainForm->PageCount(), 1);
-        QCOMPARE(MainForm->ActiveEditor() == e, !tabClosed);
+        QCOMPARE(!e.isNull() && MainForm->ActiveEditor() == e, !tabClosed);
         QCOMPARE(QFile::exists(F.Env->TempDir() + "/x.html"), fileWritten);
         if (fileWritten)
             QCOMPARE(ReadFileBytes(target), QByteArray("typed\r\n"));

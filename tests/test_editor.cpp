@@ -117,6 +117,9 @@ private slots:
         QSignalSpy spy(E.get(), &TmwCustomEdit::OnDropFiles);
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile("/tmp/a.html"), QUrl::fromLocalFile("/tmp/b.css")});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(E->viewport(), &enter);
+        QCOMPARE(enter.isAccepted(), allowed);
         QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(E->viewport(), &drop);
         QCOMPARE(spy.count(), allowed ? 1 : 0);
@@ -151,6 +154,8 @@ private slots:
     void modifiedAndUndoHistory()
     {
         E->setText("abc");
+        E->SetCaretXY(4, 1);
+        Type("d");
         QVERIFY(E->Modified());
         E->SetModified(false);
         QVERIFY(!E->Modified());
@@ -162,7 +167,7 @@ private slots:
         QVERIFY(E->CanUndo());
         E->Undo();
         QVERIFY(E->CanRedo());
-        QCOMPARE(E->text(), QString("abc"));
+        QCOMPARE(E->text(), QString("abcd"));
     }
 
     void overwriteMode()

@@ -77,6 +77,19 @@ std::vector<TmwHighLightAttributes> ElementsOf(const TmwCustomHighLighter *highl
     return out;
 }
 
+// Whether the text at `needle` is painted struck out (as the comment element).
+bool StruckOut(TMyMwCustomEdit *editor, const QByteArray &needle)
+{
+    const long pos = editor->text().toUtf8().indexOf(needle);
+    if (pos < 0)
+        return false;
+    editor->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
+    const unsigned long indicator = TmwCustomHighLighter::StrikeIndicatorBase + 1;
+    return editor->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, static_cast<unsigned long>(pos)) == 1 &&
+           editor->SendScintilla(QsciScintillaBase::SCI_INDICGETSTYLE, indicator) == QsciScintillaBase::INDIC_STRIKE &&
+           editor->SendScintilla(QsciScintillaBase::SCI_INDICATORVALUEAT, indicator, pos) != 0;
+}
+
 QString IniValue(const TestEnvironment &env, const char *section, const char *key)
 {
     return QString::fromStdString(TIniFile(env.IniPath().toStdString()).ReadString(section, key, "<missing>"));
@@ -262,7 +275,12 @@ private slots:
         });
         QCOMPARE(IniValue(*env, "HTML Document", "Comment"), QString("1FFFFFFF:00808080:0:0:0:1"));
         QCOMPARE(MainForm->hkHTMLSyn1->Attribute(1).Style, unsigned(fsStrikeOut));
-        STRIKE_CHECK(first, 2, second, 1);
+        QVERIFY(MainForm->hkHTMLSyn1->font(1).strikeOut());
+        for (TMyMwCustomEdit *editor : {first, second}) {
+            QCOMPARE(editor->HighLighter(), MainForm->hkHTMLSyn1);
+            QVERIFY(StruckOut(editor, "first") || StruckOut(editor, "second"));
+            QVERIFY(!StruckOut(editor, "<p>") && !StruckOut(editor, "\n"));
+        }
     }
 
     void cancelLeavesEverything()

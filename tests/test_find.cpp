@@ -38,12 +38,13 @@ void SetDialogOptions(unsigned bits)
     (bits & Entire ? frmFind->rbEntireScope : frmFind->rbFromCursor)->setChecked(true);
 }
 
-void TypeInto(QWidget *widget, const QString &text)
+// Replaces the field's text by typing.
+void TypeIntoField(const QString &text)
 {
     auto *edit = frmFind->cbFindText->lineEdit();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(widget, text);
+    QTest::keyClicks(edit, text);
 }
 } // namespace
 
@@ -56,7 +57,8 @@ class TestFind : public QObject {
     void Load(const QString &marked);
     // Runs Find; once the dialog is up, `act` plays the user and must close it.
     DialogVisit Find(const std::function<void()> &act);
-    DialogVisit FindAndPress(QPushButton *const &button, const std::function<void()> &fill = {});
+    DialogVisit FindAndPress(QPushButton *button, const std::function<void()> &fill = {});
+    void ActivateMainWindow();
     void PressF3();
 
 private slots:
@@ -64,6 +66,7 @@ private slots:
     void init();
     void cleanupTestCase();
 
+    void dialogLayout_data();
     void dialogLayout();
     void dialogKeys();
     void findOffersWordAtCaret_data();
@@ -124,31 +127,68 @@ DialogVisit TestFind::Find(const std::function<void()> &act)
         act();
     });
     MainForm->EditFind->trigger();
-    QCoreApplication::processEvents();
     return *visit;
 }
 
-DialogVisit TestFind::FindAndPress(QPushButton *const &button, const std::function<void()> &fill)
+DialogVisit TestFind::FindAndPress(QPushButton *button, const std::function<void()> &fill)
 {
-    return Find([&button, fill] {
+    return Find([button, fill] {
         if (fill)
             fill();
         QTest::mouseClick(button, Qt::LeftButton);
     });
 }
 
+// The offscreen platform has no window manager to hand the activation back to the main window
+// when the dialog closes; without it the window's shortcuts would not see any key.
+void TestFind::ActivateMainWindow()
+{
+    MainForm->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(MainForm));
+    Editor()->setFocus();
+}
+
 void TestFind::PressF3()
 {
     QTRY_VERIFY(MainForm->EditSearchAgain->isEnabled());
+    ActivateMainWindow();
     QTest::keyClick(Editor(), Qt::Key_F3);
 }
 
+void TestFind::dialogLayout_data()
+{
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("designSize");
+    QTest::newRow("small font: the design's sizes") << 8 << true;
+    QTest::newRow("large font: the layout scaled") << 20 << false;
+}
+
+// The design's fixed layout, scaled as a whole when the font needs more room, so that every
+// caption fits its control.
 void TestFind::dialogLayout()
 {
+    QFETCH(int, pixelSize);
+    QFETCH(bool, designSize);
+    const QFont appFont = QApplication::font();
+    QFont font = appFont;
+    font.setPixelSize(pixelSize);
+    QApplication::setFont(font);
     TfrmFind dialog;
+    QApplication::setFont(appFont);
+
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Find Text"));
-    QCOMPARE(dialog.size(), QSize(346, 159));
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    const double factor = dialog.width() / 346.0;
+    if (designSize)
+        QCOMPARE(dialog.size(), QSize(346, 159));
+    else
+        QVERIFY(factor > 1.2);
+    auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
+    auto scaled = [factor](const QRect &r) {
+        return QRect(qRound(r.x() * factor), qRound(r.y() * factor), qRound(r.width() * factor),
+                     qRound(r.height() * factor));
+    };
+    QVERIFY(near(dialog.height(), qRound(159 * factor)));
     const struct {
         const char *Name, *Parent, *Caption;
         QRect Geometry;
@@ -174,7 +214,12 @@ void TestFind::dialogLayout()
         QWidget *w = dialog.findChild<QWidget *>(row.Name);
         QVERIFY2(w, row.Name);
         QCOMPARE(w->parentWidget()->objectName(), QString(row.Parent));
-        QCOMPARE(w->geometry(), row.Geometry);
+        const QRect want = scaled(row.Geometry), got = w->geometry();
+        QVERIFY2(near(got.x(), want.x()) && near(got.y(), want.y()) && near(got.width(), want.width()) &&
+                     near(got.height(), want.height()),
+                 row.Name);
+        if (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w) || qobject_cast<QLabel *>(w))
+            QVERIFY2(w->sizeHint().width() <= w->width(), row.Name);
         QString caption;
         if (auto *b = qobject_cast<QAbstractButton *>(w))
             caption = b->text();
@@ -202,14 +247,16 @@ void TestFind::dialogLayout()
     QVERIFY(!dialog.rbFromCursor->isChecked());
 
     // Tab order: the field, the options, Find, Cancel, then the three radio groups.
-    const QStringList order = {"cbFindText", "cbMatchCase", "cbWholeWord", "btnFind", "btnCancel", "rbForward"};
+    const QStringList order = {"cbFindText", "cbMatchCase", "cbWholeWord", "btnFind", "btnCancel", "rbForward",
+                               "rbBackward", "rbGlobal", "rbSelectedOnly", "rbFromCursor", "rbEntireScope"};
+    QStringList chain;
     QWidget *w = dialog.cbFindText;
-    for (int i = 1; i < order.size(); ++i) {
+    do {
+        if (order.contains(w->objectName()) && !chain.contains(w->objectName()))
+            chain << w->objectName();
         w = w->nextInFocusChain();
-        while (w->focusPolicy() == Qt::NoFocus || w->focusProxy() || w->parentWidget() == dialog.cbFindText)
-            w = w->nextInFocusChain();
-        QCOMPARE(w->objectName(), order[i]);
-    }
+    } while (w != dialog.cbFindText);
+    QCOMPARE(chain, order);
 }
 
 // Enter presses Find (adding the text to the history), Escape and the title bar's close
@@ -385,7 +432,7 @@ void TestFind::cancelKeepsTypedTextAndLastOptions()
     const int history = frmFind->cbFindText->count();
 
     QVERIFY(FindAndPress(frmFind->btnCancel, [] {
-                TypeInto(frmFind->cbFindText->lineEdit(), QStringLiteral("Bar"));
+                TypeIntoField(QStringLiteral("Bar"));
                 SetDialogOptions(Back);
             }).Shown);
     QCOMPARE(frmFind->FindText(), QStringLiteral("Bar"));
@@ -395,6 +442,8 @@ void TestFind::cancelKeepsTypedTextAndLastOptions()
     QCOMPARE(markers::Show(*Editor()), QStringLiteral("foo Foo bar ^Bar|"));
 }
 
+// "&Search Again" follows the field: enabled while it holds text, whether the text came from the
+// word at the caret or from typing, and disabled when it is emptied.
 void TestFind::emptyFieldDisablesSearchAgain()
 {
     Load(QStringLiteral("wo|rd\n\nword word"));
@@ -408,12 +457,23 @@ void TestFind::emptyFieldDisablesSearchAgain()
     QVERIFY(frmFind->FindText().isEmpty());
     QVERIFY(!MainForm->EditSearchAgain->isEnabled());
     const QString before = markers::Show(*Editor());
+    ActivateMainWindow();
     QTest::keyClick(Editor(), Qt::Key_F3);
     QCOMPARE(markers::Show(*Editor()), before);
+
+    // Only the field changes here, the editor does not.
+    QVERIFY(FindAndPress(frmFind->btnCancel, [] { TypeIntoField(QStringLiteral("word")); }).Shown);
+    QCoreApplication::processEvents();
+    QVERIFY(MainForm->EditSearchAgain->isEnabled());
+    Editor()->SetCaretXY(3, 1);
+    QVERIFY(FindAndPress(frmFind->btnCancel, [] { TypeIntoField(QString()); }).Shown);
+    QCoreApplication::processEvents();
+    QVERIFY(frmFind->FindText().isEmpty());
+    QVERIFY(!MainForm->EditSearchAgain->isEnabled());
 }
 
-// The history holds every accepted text in order, the same text as often as it was accepted;
-// what the user types is never completed from it.
+// The history holds every accepted text in order, the same text as often as it was accepted,
+// typed or put there by Find; a cancelled text is not added.
 void TestFind::historyKeepsEveryAcceptedText()
 {
     Load(QStringLiteral("|foo foo foo foo"));
@@ -422,7 +482,7 @@ void TestFind::historyKeepsEveryAcceptedText()
         QVERIFY(FindAndPress(frmFind->btnFind, [] { frmFind->SetFindText(QStringLiteral("foo")); }).Shown);
     QVERIFY(FindAndPress(frmFind->btnFind, [] { frmFind->SetFindText(QString()); }).Shown);
     QVERIFY(FindAndPress(frmFind->btnCancel, [] { frmFind->SetFindText(QStringLiteral("not kept")); }).Shown);
-    QVERIFY(FindAndPress(frmFind->btnFind, [] { TypeInto(frmFind->cbFindText->lineEdit(), QStringLiteral("fo")); }).Shown);
+    QVERIFY(FindAndPress(frmFind->btnFind, [] { TypeIntoField(QStringLiteral("fo")); }).Shown);
 
     QStringList added;
     for (int i = start; i < frmFind->cbFindText->count(); ++i)
@@ -454,6 +514,7 @@ void TestFind::cutRemovesSelection()
         MainForm->UpdateActions();
         item->trigger();
     } else if (how == "key") {
+        ActivateMainWindow();
         QTRY_VERIFY(MainForm->EditCut1->isEnabled());
         QTest::keyClick(Editor(), Qt::Key_X, Qt::ControlModifier);
     } else {

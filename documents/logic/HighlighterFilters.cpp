@@ -38,7 +38,7 @@ bool FilterMatchesExtension(const std::string &defaultFilter, const std::string 
     bool matched = false;
     std::size_t pos = 0;
     // Each item ends at its ";"; the last ";" ends the list without an empty item after it.
-    while (pos <= patterns.size()) {
+    while (pos < patterns.size()) {
         std::size_t semicolon = patterns.find(';', pos);
         std::size_t end = semicolon == std::string::npos ? patterns.size() : semicolon;
         std::string item = UpperCaseAscii(AfterFirstDot(patterns.substr(pos, end - pos)));

@@ -275,9 +275,9 @@ bool ReplaceFile(const std::string &path, const std::string &data, const struct 
     bool ok = true;
     if (old) {
         ok = ::fchmod(fd, old->st_mode & 07777) == 0;
-        if (::fchown(fd, static_cast<uid_t>(-1), old->st_gid) != 0) {
-            // Keeping the group is a courtesy; a user outside that group cannot.
-        }
+        // Keeping the group too is a courtesy: a user outside that group cannot, and that is
+        // no reason to fail the write.
+        [[maybe_unused]] int kept = ::fchown(fd, static_cast<uid_t>(-1), old->st_gid);
     }
     ok = ok && WriteAll(fd, data) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
