@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabWidget>
@@ -291,6 +292,7 @@ void TMainForm::CreateCommands()
 
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &TMainForm::UpdateActions);
     InitCharsetBox();
+    ComboBox1->lineEdit()->setCursorPosition(0); // show the start of a long name
 }
 
 QMenu *TMainForm::MenuNamed(const QString &name) const { return findChild<QMenu *>(name); }

@@ -5,8 +5,10 @@
 #include "validation/logic/Charset.h"
 #include "validation/logic/ErrorsFile.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -124,15 +126,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string bytes(reinterpret_cast<const char *>(data), size);
     CheckLines(bytes);
 
-    std::vector<std::string> names = CharsetEntries();
-    names.push_back(std::string());
-    names.push_back("utf-16");
+    // No name, and one of the names offered picked by the input (every name over a run).
+    const std::vector<std::string> &entries = CharsetEntries();
+    const std::vector<std::string> names{std::string(), entries[std::hash<std::string>()(bytes) % entries.size()]};
+    std::vector<std::string> decodings;
     for (const std::string &name : names) {
-        const std::string decoded = DecodeErrorsFile(bytes, name);
+        std::string decoded = DecodeErrorsFile(bytes, name);
         Check(IsValidUtf8(decoded));
-        if (decoded != bytes)
-            CheckLines(decoded);
+        if (decoded != bytes && std::find(decodings.begin(), decodings.end(), decoded) == decodings.end())
+            decodings.push_back(std::move(decoded));
     }
+    for (const std::string &decoded : decodings)
+        CheckLines(decoded);
     // Valid UTF-8 without a byte-order mark comes back as it is.
     if (IsValidUtf8(bytes) && bytes.compare(0, 3, "\xEF\xBB\xBF") != 0)
         Check(DecodeErrorsFile(bytes, std::string()) == bytes);

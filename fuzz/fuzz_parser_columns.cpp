@@ -8,9 +8,11 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const bool documentIsUtf8 = fdp.ConsumeBool();
     std::string encoding = fdp.ConsumeBool() ? fdp.ConsumeRandomLengthString(16)
                                              : names[fdp.ConsumeIntegralInRange<std::size_t>(0, names.size() - 1)];
-    const std::string line = fdp.ConsumeRemainingBytesAsString();
+    // Long lines add nothing but time: every column costs a pass over the line.
+    const std::string line = fdp.ConsumeRandomLengthString(300);
 
     // The encoding the parser follows, from the document's head for "xml".
     const std::string effective = EffectiveParserEncoding(encoding, line);
@@ -52,16 +55,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const bool sameCount = IsValidUtf8(line) &&
                            ((!documentIsUtf8 && decoding == ParserDecoding::Bytes) ||
                             (documentIsUtf8 && decoding == ParserDecoding::Utf8 && line.compare(0, 3, "\xEF\xBB\xBF") != 0));
-    const int last = static_cast<int>(line.size()) + 3;
+    // Every column near the start and the end of the line, a spread in between.
+    const int length = static_cast<int>(line.size());
+    std::set<int> columns;
+    for (int c = 1; c <= 40; ++c)
+        columns.insert(c);
+    for (int c = std::max(1, length - 40); c <= length + 3; ++c)
+        columns.insert(c);
+    for (int c = 1; c <= length; c += 1 + length / 40)
+        columns.insert(c);
     int previous = 0;
-    for (int column = 1; column <= last; ++column) {
+    int previousColumn = 0;
+    for (int column : columns) {
         const int editor = EditorColumnForParserColumn(line, documentIsUtf8, effective, column);
         Check(editor >= 1 && editor >= previous);
-        if (column > static_cast<int>(line.size()))
-            Check(editor == previous + 1); // past the end: as far past as the parser said
+        if (previousColumn > length)
+            Check(editor - previous == column - previousColumn); // past the end by as much as the parser said
         if (sameCount)
             Check(editor == column);
         previous = editor;
+        previousColumn = column;
     }
     // The largest column an errors file can hold stays a valid number.
     for (int column : {INT_MAX, INT_MAX - 1, INT_MAX / 2})

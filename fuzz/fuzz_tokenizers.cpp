@@ -43,6 +43,8 @@ int StyleRun(const Tokenizer &t, const std::string &text, std::size_t from, std:
              std::vector<unsigned char> &styles)
 {
     const std::size_t len = to - from;
+    if (len == 0)
+        return t.StyleLine(text.data(), 0, state, nullptr);
     std::unique_ptr<char[]> copy(new char[len]);
     std::unique_ptr<unsigned char[]> out(new unsigned char[len]);
     std::memcpy(copy.get(), text.data() + from, len);

@@ -35,6 +35,9 @@ TmwCustomEdit::TmwCustomEdit(QWidget *parent) : QsciScintilla(parent)
     setUtf8(true);
     setEolMode(QsciScintilla::EolUnix);
     SendScintilla(SCI_SETPASTECONVERTENDINGS, 1);
+    // The horizontal scroll bar grows with the longest line shown, not a fixed width.
+    SendScintilla(SCI_SETSCROLLWIDTH, 1);
+    SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1);
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     setTabWidth(8);
     setIndentationWidth(0);

@@ -295,10 +295,13 @@ void TestHighlighters::strikeOutByIndicator()
     };
     QVERIFY(!struck("p>one"));
 
+    // Switching strike-out on or off shows on screen without further ado.
+    editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
     TmwHighLightAttributes a = h->Attribute(HtmlTokenizer::ReservedWord);
     a.Style |= fsStrikeOut;
     h->SetAttribute(HtmlTokenizer::ReservedWord, a);
-    StyleAll(*editor);
+    QCoreApplication::processEvents();
     QCOMPARE(editor->SendScintilla(Sci::SCI_INDICGETSTYLE, indicator), long(Sci::INDIC_STRIKE));
     QVERIFY(struck("p>one"));
     QVERIFY(struck("b>two"));
@@ -312,7 +315,7 @@ void TestHighlighters::strikeOutByIndicator()
 
     a.Style &= ~fsStrikeOut;
     h->SetAttribute(HtmlTokenizer::ReservedWord, a);
-    StyleAll(*editor);
+    QCoreApplication::processEvents();
     QVERIFY(!struck("p>one"));
     QVERIFY(!struck("b>two"));
 }

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <limits>
+
 Q_DECLARE_METATYPE(ParserDecoding)
 
 namespace {
@@ -86,6 +88,9 @@ void TestParserColumns::column_data()
     QTest::newRow("second byte of a character") << QByteArray("\xC3\xA9x") << true << "" << 2 << 1;
     QTest::newRow("column 0 stays") << QByteArray("\xC3\xA9x") << true << "" << 0 << 0;
     QTest::newRow("negative column stays") << QByteArray("abc") << true << "utf-8" << -3 << -3;
+    // Found by fuzzing: fewer parser characters than editor ones overflowed near INT_MAX.
+    QTest::newRow("largest column, multi-byte line") << Latin1Line("<p>\x93\xFA") << false << "shift_jis"
+                                                     << std::numeric_limits<int>::max() << std::numeric_limits<int>::max();
     QTest::newRow("Latin-1 line edited beyond Latin-1") << QByteArray("\xE2\x82\xAC" "ab") << false << "" << 2 << 2;
 }
 

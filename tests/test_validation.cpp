@@ -526,7 +526,7 @@ private slots:
         QVERIFY(Open(Fixture("html401-valid.html")));
         const QString pidFile = F.Env->TempDir() + "/child.pid";
         NsgmlsPath = FakeParser("sleep 30 & echo $! > '" + pidFile + "'; wait");
-        ValidationRun::SetDefaultTimeLimit(300);
+        ValidationRun::SetDefaultTimeLimit(1500); // time enough for the script to write its child's pid
         QVERIFY(Validate("ToolButton46"));
         QCOMPARE(MainForm->CurrentRun()->outcome(), ValidationRun::Outcome::TimedOut);
         const qint64 child = ReadFileBytes(pidFile).trimmed().toLongLong();

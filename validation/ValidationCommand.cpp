@@ -10,6 +10,7 @@
 #include "validation/logic/ParserCommand.h"
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QSaveFile>

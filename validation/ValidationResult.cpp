@@ -88,9 +88,9 @@ bool TMainForm::ReadErrorsFile(int &diagnostics)
         ReplaceAll(text, longerFirst ? parser : document, longerFirst ? kParserToken : kDocumentToken);
     };
     if (!StartsWithUtf16Mark(bytes))
-        ;
+        tokenize(bytes); // before decoding, while the paths are still the bytes they were given as
     std::string text = DecodeErrorsFile(bytes, FRunEncoding.toStdString());
-    ;
+    tokenize(text); // after it, for a file written in UTF-16
 
     const SavedDocument saved = ReadSavedDocument(FRunDocument, FRunEditor);
     const std::string parserEncoding = EffectiveParserEncoding(FRunEncoding.toStdString(), saved.Head);

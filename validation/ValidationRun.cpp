@@ -93,7 +93,7 @@ void ValidationRun::KillGroup()
     const qint64 pid = FProcess.processId();
     if (pid <= 0)
         return;
-    if (true)
+    if (::kill(-pid_t(pid), SIGKILL) != 0)
         ::kill(pid_t(pid), SIGKILL); // not yet its own group leader
 }
 

@@ -9,6 +9,7 @@
 // byte, see tests/test_parsercolumns.cpp).
 #include "validation/logic/ParserColumns.h"
 
+#include <climits>
 #include <cstddef>
 #include <vector>
 
@@ -205,7 +206,10 @@ int EditorColumnForParserColumn(const std::string &lineUtf8, bool documentIsUtf8
 
     const std::vector<std::size_t> starts = ParserCharacterStarts(bytes, ParserDecodingOf(spEncoding));
     const auto wanted = static_cast<std::size_t>(parserColumn);
-    if (wanted > starts.size())
-        return editorChars + static_cast<int>(wanted - starts.size());
+    if (wanted > starts.size()) {
+        // A line with fewer parser characters than editor ones would overflow near INT_MAX.
+        const long long past = static_cast<long long>(editorChars) + static_cast<long long>(wanted - starts.size());
+        return past > INT_MAX ? INT_MAX : static_cast<int>(past);
+    }
     return editorCharOfByte[starts[wanted - 1]] + 1;
 }
