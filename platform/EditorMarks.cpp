@@ -154,24 +154,31 @@ void TmwCustomEdit::RefreshSpecialLines()
     std::vector<int> lines;
     for (const auto &w : wanted)
         lines.push_back(w.first);
-    if (lines == FSpecialLines && wanted.empty())
+    // Changing markers raises another update; touching only what differs keeps this from looping.
+    if (lines == FSpecialLines && (wanted.empty() || (w0fg == wanted[0].second.first && w0bg == wanted[0].second.second)))
         return;
     SendScintilla(SCI_SETINDICATORCURRENT, kTextColourIndicator);
     for (int line : FSpecialLines) {
-        if (line > LineCount())
+        if (line > LineCount() || std::find(lines.begin(), lines.end(), line) != lines.end())
             continue;
         SendScintilla(SCI_MARKERDELETE, line - 1, kLineColourMarker);
         const long start = SendScintilla(SCI_POSITIONFROMLINE, line - 1);
         const long end = SendScintilla(SCI_POSITIONFROMLINE, line);
         SendScintilla(SCI_INDICATORCLEARRANGE, start, (end > start ? end : start) - start);
     }
+    if (!wanted.empty()) {
+        w0fg = wanted[0].second.first;
+        w0bg = wanted[0].second.second;
+        // Defined through the widget, which then lets its colour be set.
+        markerDefine(QsciScintilla::Background, kLineColourMarker);
+        setMarkerBackgroundColor(FromTColor(w0bg), kLineColourMarker);
+        SendScintilla(SCI_INDICSETSTYLE, kTextColourIndicator, INDIC_TEXTFORE);
+        SendScintilla(SCI_INDICSETFORE, kTextColourIndicator, FromTColor(w0fg));
+    }
     for (const auto &w : wanted) {
         const int line = w.first;
-        SendScintilla(SCI_MARKERDEFINE, kLineColourMarker, SC_MARK_BACKGROUND);
-        setMarkerBackgroundColor(FromTColor(w.second.second), kLineColourMarker);
-        SendScintilla(SCI_INDICSETSTYLE, kTextColourIndicator, INDIC_TEXTFORE);
-        SendScintilla(SCI_INDICSETFORE, kTextColourIndicator, FromTColor(w.second.first));
-        SendScintilla(SCI_MARKERADD, line - 1, kLineColourMarker);
+        if (!(SendScintilla(SCI_MARKERGET, line - 1) & (1 << kLineColourMarker)))
+            SendScintilla(SCI_MARKERADD, line - 1, kLineColourMarker);
         const long start = SendScintilla(SCI_POSITIONFROMLINE, line - 1);
         const long end = SendScintilla(SCI_GETLINEENDPOSITION, line - 1);
         if (end > start)

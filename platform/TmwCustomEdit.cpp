@@ -46,6 +46,9 @@ TmwCustomEdit::TmwCustomEdit(QWidget *parent) : QsciScintilla(parent)
     // One gutter area: margin 0 carries line numbers and mark pictures; the others are unused.
     setMarginWidth(1, 0);
     setMarginWidth(2, 0);
+    // A line-colour marker paints the text area only while no margin claims it.
+    setMarginMarkerMask(1, 0);
+    setMarginMarkerMask(2, 0);
     setMarginSensitivity(0, false);
     ApplyGutter();
 

@@ -167,5 +167,6 @@ private:
     std::vector<PlacedMark> FMarks;
     std::vector<int> FDefinedMarkers;
     std::vector<int> FSpecialLines;
+    TColor w0fg = clNone, w0bg = clNone; // colours of the special lines now painted
     QMenu *FPopupMenu = nullptr;
 };

@@ -190,6 +190,36 @@ private slots:
         QCOMPARE(E->text(), QString("abc"));
     }
 
+    void specialLineIsPaintedInItsColours()
+    {
+        E->SetGutterWidth(0);
+        E->setText("one\ntwo two two\nthree");
+        E->OnSpecialLineColors = [](TmwCustomEdit *, int line, bool &special, TColor &fg, TColor &bg) {
+            if (line == 2) {
+                special = true;
+                fg = clWhite;
+                bg = clBlue;
+            }
+        };
+        E->Invalidate();
+        QApplication::processEvents();
+        const QImage image = E->viewport()->grab().toImage();
+        const long lineStart = E->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, 1);
+        const int y = int(E->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0, lineStart)) +
+                      int(E->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 1)) / 2;
+        QCOMPARE(QColor(image.pixel(image.width() - 5, y)), QColor(0, 0, 255)); // the line's background
+        QCOMPARE(QColor(image.pixel(image.width() - 5, 2)), QColor(Qt::white)); // other lines keep theirs
+        int textPixels = 0;
+        for (int x = 0; x < image.width() / 2; ++x)
+            if (QColor(image.pixel(x, y)) == QColor(Qt::white))
+                ++textPixels;
+        QVERIFY(textPixels > 0); // white text on the blue line
+        E->OnSpecialLineColors = nullptr;
+        E->Invalidate();
+        QApplication::processEvents();
+        QCOMPARE(QColor(E->viewport()->grab().toImage().pixel(image.width() - 5, y)), QColor(Qt::white));
+    }
+
     void caretCountsCharacters()
     {
         E->setText("\t\xc3\xa9x");
