@@ -2,6 +2,7 @@
 // waiting for a paint, and the groups of figures.
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QObject;
@@ -11,7 +12,7 @@ class QWidget;
 struct BenchInputs {
     QString Dir;
     QString Html20mb;     // HTML 4.01, highlighting-heavy markup, ~20 MB
-    QString Errors2mb;    // HTML 4.01, ~2 MB, about 200 validation errors
+    QString Errors2mb;    // HTML 4.01, ~2 MB, 190 validation errors
     QString Small5kb;     // HTML 4.01, ~5 KB, a few validation errors
     QString Css20mb;
     QString Js20mb;
@@ -27,7 +28,10 @@ struct Figure {
     int Rounds = 5;
     bool Warmup = true;
 };
-void RunFigure(const Figure &figure);
+void RunFigure(const Figure &figure); // skipped when not wanted
+// The figures named on the command line (all when none is named).
+void SetWantedFigures(const QStringList &names);
+bool FigureWanted(const char *name);
 void PrintFigure(const char *name, double ours, double base);
 
 // Milliseconds spent in `action`.
@@ -49,5 +53,6 @@ void RunEditingFigures(const BenchInputs &inputs);  // type-20mb, find-20mb
 void RunStyleFigures(const BenchInputs &inputs);    // style-html, style-css, style-js
 void RunProcessFigures(const BenchInputs &inputs);  // memory-20mb, startup
 
-// Child mode of this executable: `--child memory-ours FILE` prints "rss-mib N".
+// Child modes of this executable: `--child memory-ours FILE` prints "rss-mib N";
+// `--child inputs DIR` writes the inputs into DIR.
 int RunChild(int argc, char **argv);

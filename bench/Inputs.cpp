@@ -99,7 +99,8 @@ std::string HeavyHtml(std::size_t size, const char *lastWord)
 }
 
 // A valid HTML 4.01 Strict document with `errors` attributes the DTD does not know, spread
-// evenly: each is one diagnostic of the parser.
+// evenly: each is one diagnostic of the parser (each name differs, since the parser reports a
+// name only once; fewer than 200, where it would stop reading).
 std::string DocumentWithErrors(std::size_t size, int errors)
 {
     Random r;
@@ -107,7 +108,7 @@ std::string DocumentWithErrors(std::size_t size, int errors)
     const std::size_t per = size / std::size_t(errors);
     for (int e = 0; e < errors; ++e) {
         const std::size_t until = s.size() + per;
-        s += "<h2>" + r.Words(3) + "</h2>\n<p bogus=\"" + std::to_string(e) + "\">" + r.Words(8) + "</p>\n";
+        s += "<h2>" + r.Words(3) + "</h2>\n<p bogus" + std::to_string(e) + "=\"1\">" + r.Words(8) + "</p>\n";
         while (s.size() < until)
             s += "<p class=\"note\">" + r.Words(6) + " <em>" + r.Word() + "</em> <a href=\"p" +
                  std::to_string(r.Below(100)) + ".html\">" + r.Words(2) + "</a> &amp; " + r.Words(5) + ".</p>\n";
@@ -163,7 +164,7 @@ BenchInputs GenerateInputs(const QString &dir)
     inputs.Css20mb = QDir(dir).filePath("large.css");
     inputs.Js20mb = QDir(dir).filePath("large.js");
     Write(inputs.Html20mb, HeavyHtml(20 * kMiB, BenchInputs::FindWord()));
-    Write(inputs.Errors2mb, DocumentWithErrors(2 * kMiB, 200));
+    Write(inputs.Errors2mb, DocumentWithErrors(2 * kMiB, 190));
     Write(inputs.Small5kb, DocumentWithErrors(5 * 1024, 3));
     Write(inputs.Css20mb, Css(20 * kMiB));
     Write(inputs.Js20mb, Js(20 * kMiB));

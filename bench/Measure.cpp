@@ -14,6 +14,12 @@
 
 namespace {
 
+QStringList &Wanted()
+{
+    static QStringList names;
+    return names;
+}
+
 double Median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -81,8 +87,13 @@ void PrintFigure(const char *name, double ours, double base)
     std::fflush(stdout);
 }
 
+void SetWantedFigures(const QStringList &names) { Wanted() = names; }
+bool FigureWanted(const char *name) { return Wanted().isEmpty() || Wanted().contains(QLatin1String(name)); }
+
 void RunFigure(const Figure &figure)
 {
+    if (!FigureWanted(figure.Name))
+        return;
     std::fprintf(stderr, "bench: measuring %s ...\n", figure.Name);
     if (figure.Warmup) {
         figure.Ours();

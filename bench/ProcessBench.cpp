@@ -75,10 +75,15 @@ void RunProcessFigures(const BenchInputs &inputs)
 
 // `--child memory-ours FILE`: the main window opens FILE; once the editor has been painted the
 // resident memory is printed.
+// `--child inputs DIR` only writes the inputs into DIR (to look at them or to profile with them).
 int RunChild(int argc, char **argv)
 {
+    if (argc >= 4 && std::strcmp(argv[2], "inputs") == 0) {
+        GenerateInputs(QString::fromLocal8Bit(argv[3]));
+        return 0;
+    }
     if (argc < 4 || std::strcmp(argv[2], "memory-ours") != 0) {
-        std::fprintf(stderr, "usage: tagwarden_bench --child memory-ours FILE\n");
+        std::fprintf(stderr, "usage: tagwarden_bench --child memory-ours FILE | --child inputs DIR\n");
         return 2;
     }
     const QString path = QString::fromLocal8Bit(argv[3]);

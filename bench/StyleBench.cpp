@@ -27,6 +27,10 @@ double StyleAll(QsciScintilla *editor)
 void StyleFigure(const char *name, const QString &path, TmwCustomHighLighter *(*create)(QObject *),
                  QsciLexer *baseLexer)
 {
+    if (!FigureWanted(name)) {
+        delete baseLexer;
+        return;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("bench: cannot read %s", qPrintable(path));

@@ -89,9 +89,12 @@ double OursValidate(TMyMwCustomEdit *editor, int expectedRows)
         // Connected after the window's own handler: this runs once the list is filled.
         QObject::connect(run, &ValidationRun::finished, &loop, &QEventLoop::quit);
         loop.exec();
-        if (MainForm->ListBox1->count() != expectedRows)
+        if (MainForm->ListBox1->count() != expectedRows) {
             std::fprintf(stderr, "bench: the list holds %d rows, not %d\n", MainForm->ListBox1->count(),
                          expectedRows);
+            for (int i = 0; i < MainForm->ListBox1->count() && i < 5; ++i)
+                std::fprintf(stderr, "bench:   %s\n", qPrintable(MainForm->ListBox1->item(i)->text()));
+        }
     });
 }
 
@@ -112,6 +115,8 @@ double BaseValidate(const ParserCommand &command)
 
 void ValidationFigure(const char *name, const QString &path, int expectedRows, int rounds)
 {
+    if (!FigureWanted(name))
+        return;
     MainForm->OpenDocument(path);
     auto *editor = MainForm->ActiveEditor();
     OursValidate(editor, expectedRows); // writes validate.sh, which the base then runs bare
@@ -128,5 +133,5 @@ void ValidationFigure(const char *name, const QString &path, int expectedRows, i
 void RunValidationFigures(const BenchInputs &inputs)
 {
     ValidationFigure("validate-small", inputs.Small5kb, 3, 11);
-    ValidationFigure("validate-errors", inputs.Errors2mb, 200, 7);
+    ValidationFigure("validate-errors", inputs.Errors2mb, 190, 7);
 }

@@ -5,6 +5,7 @@
 #include "bench/Bench.h"
 #include "platform/TApplication.h"
 #include "tests/TestSupport.h"
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <cstring>
 
@@ -14,6 +15,7 @@ int main(int argc, char **argv)
         return RunChild(argc, argv);
 
     TApplication app(argc, argv);
+    SetWantedFigures(QCoreApplication::arguments().mid(1)); // e.g. `tagwarden_bench open-20mb startup`
     // Settings and program directory of its own; prompts answered without a dialog.
     TestEnvironment env;
     ScriptedPrompts prompts;
@@ -23,10 +25,13 @@ int main(int argc, char **argv)
     CreateApplicationWindows();
     ShowMainWindow();
     Settle();
-    RunValidationFigures(inputs);
-    RunOpenFigure(inputs);
+    if (FigureWanted("validate-small") || FigureWanted("validate-errors"))
+        RunValidationFigures(inputs);
+    if (FigureWanted("open-20mb"))
+        RunOpenFigure(inputs);
     RunStyleFigures(inputs);
-    RunEditingFigures(inputs);
+    if (FigureWanted("type-20mb") || FigureWanted("find-20mb"))
+        RunEditingFigures(inputs);
     DestroyApplicationWindows();
     RunProcessFigures(inputs);
     return 0;

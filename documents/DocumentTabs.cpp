@@ -3,6 +3,7 @@
 #include "documents/TMyMwCustomEdit.h"
 #include "documents/logic/HighlighterFilters.h"
 #include "platform/Paths.h"
+#include "platform/Prompts.h"
 #include "platform/TmwCustomHighLighter.h"
 #include "settings/TfrmEnvOpts.h"
 #include <QApplication>
@@ -88,6 +89,10 @@ bool TMainForm::OpenDocument(const QString &path)
         mwCustomEdit1StatusChange(editor, 0);
         editor->setFocus();
         UpdateActions();
+        // Saving writes the shown text only, so what follows the NUL must not vanish unannounced.
+        if (editor->EndedAtNul())
+            ThePrompts().Notice(this, path + " holds a NUL byte: only the text before it is shown, and saving "
+                                             "the document writes only that text.");
         return true;
     } catch (const std::exception &) {
         // An unreadable file leaves no tab behind and no message.

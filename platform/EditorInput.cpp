@@ -161,36 +161,34 @@ void TmwCustomEdit::contextMenuEvent(QContextMenuEvent *e)
     QsciScintilla::contextMenuEvent(e);
 }
 
-void TmwCustomEdit::dragEnterEvent(QDragEnterEvent *e)
+// Files are taken only while dropping files is allowed, and never as text; the editor's own
+// text is dragged only with drag-and-drop editing on. True when the event was decided here.
+bool TmwCustomEdit::DecideDrag(QDragMoveEvent *e)
 {
     if (!LocalFiles(e->mimeData()).isEmpty()) {
         if (FOptions & mweoDropFiles)
             e->acceptProposedAction();
         else
             e->ignore();
-        return;
+        return true;
     }
     if (e->source() == this && !(FOptions & mweoDragDropEditing)) {
         e->ignore();
-        return;
+        return true;
     }
-    QsciScintilla::dragEnterEvent(e);
+    return false;
+}
+
+void TmwCustomEdit::dragEnterEvent(QDragEnterEvent *e)
+{
+    if (!DecideDrag(e))
+        QsciScintilla::dragEnterEvent(e);
 }
 
 void TmwCustomEdit::dragMoveEvent(QDragMoveEvent *e)
 {
-    if (!LocalFiles(e->mimeData()).isEmpty()) {
-        if (FOptions & mweoDropFiles)
-            e->acceptProposedAction();
-        else
-            e->ignore();
-        return;
-    }
-    if (e->source() == this && !(FOptions & mweoDragDropEditing)) {
-        e->ignore();
-        return;
-    }
-    QsciScintilla::dragMoveEvent(e);
+    if (!DecideDrag(e))
+        QsciScintilla::dragMoveEvent(e);
 }
 
 void TmwCustomEdit::dropEvent(QDropEvent *e)

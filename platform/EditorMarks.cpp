@@ -68,15 +68,21 @@ std::vector<TMark> TmwCustomEdit::Marks() const
     return marks;
 }
 
+// Scintilla finds the line of a marker handle by walking every line of the document, so the
+// marks are removed per marker number, and a line is searched only when it holds a mark.
 void TmwCustomEdit::ClearMarks()
 {
-    for (const PlacedMark &placed : FMarks)
-        SendScintilla(SCI_MARKERDELETEHANDLE, placed.Handle);
+    // Markers 0..21 are only ever placed by AddMark.
+    for (int marker : FDefinedMarkers)
+        SendScintilla(SCI_MARKERDELETEALL, marker);
     FMarks.clear();
 }
 
 void TmwCustomEdit::ClearLineMarks(int line)
 {
+    constexpr unsigned long kErrorMarkers = (1ul << kBookmarkMarker) - 1; // markers 0..20
+    if (!(static_cast<unsigned long>(SendScintilla(SCI_MARKERGET, line - 1)) & kErrorMarkers))
+        return;
     for (auto it = FMarks.begin(); it != FMarks.end();) {
         const long at = SendScintilla(SCI_MARKERLINEFROMHANDLE, it->Handle) + 1;
         if (!it->Mark.IsBookmark && at == line) {

@@ -10,6 +10,8 @@
 #include <QSaveFile>
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
+#include <algorithm>
+#include <malloc.h>
 #include <stdexcept>
 
 namespace {
@@ -119,13 +121,30 @@ void TmwCustomEdit::LoadFromFile(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error(("Cannot open " + path + ": " + file.errorString()).toStdString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    // Read straight into the buffer the decoder takes (a file without a size, or one that grew,
+    // is read to its end too).
+    std::string bytes(size_t(std::max<qint64>(file.size(), 0)), '\0');
+    const qint64 got = bytes.empty() ? 0 : file.read(bytes.data(), qint64(bytes.size()));
+    bytes.resize(size_t(std::max<qint64>(got, 0)));
+    const QByteArray rest = file.readAll();
+    bytes.append(rest.constData(), size_t(rest.size()));
+    if (got < 0 || file.error() != QFileDevice::NoError)
         throw std::runtime_error(("Cannot read " + path + ": " + file.errorString()).toStdString());
-    DecodedDocument doc = DecodeDocument(std::string(bytes.constData(), size_t(bytes.size())));
-    FEncoding = doc.Encoding;
-    SendScintilla(SCI_SETTEXT, static_cast<unsigned long>(0), doc.Utf8Text.c_str());
+    {
+        DecodedDocument doc = DecodeDocument(bytes);
+        std::string().swap(bytes);
+        FEncoding = doc.Encoding;
+        FEndedAtNul = doc.EndedAtNul;
+        // A loaded text starts a new history: no undo copy of the whole file is made.
+        SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+        SendScintilla(SCI_SETTEXT, static_cast<unsigned long>(0), doc.Utf8Text.c_str());
+        SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+        SendScintilla(SCI_EMPTYUNDOBUFFER);
+    }
     SendScintilla(SCI_GOTOPOS, 0);
+    // The copies of a large file on the way in are freed now, but glibc keeps freed blocks of
+    // up to 32 MB in the heap once it has seen one that size: give them back to the system.
+    malloc_trim(0);
 }
 
 void TmwCustomEdit::SaveToFile(const QString &path)

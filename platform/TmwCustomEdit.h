@@ -68,6 +68,7 @@ public:
     void LoadFromFile(const QString &path); // throws std::runtime_error when it cannot read
     void SaveToFile(const QString &path);   // atomic; throws std::runtime_error on failure
     TextEncoding Encoding() const { return FEncoding; }
+    bool EndedAtNul() const { return FEndedAtNul; } // the file last loaded was cut at a NUL byte
     int LineCount() const;
     QString LineText(int line) const; // 1-based, without its line end
 
@@ -144,6 +145,7 @@ protected:
 
 private:
     void ApplyGutter();
+    bool DecideDrag(QDragMoveEvent *e);
     void RefreshSpecialLines();
     void EmitStatus();
     bool SmartTab();
@@ -158,6 +160,7 @@ private:
     bool FShowLineNumbers = false;
     bool FInsertMode = true;
     TextEncoding FEncoding = TextEncoding::Utf8;
+    bool FEndedAtNul = false;
     TmwCustomHighLighter *FHighLighter = nullptr;
     struct PlacedMark {
         TMark Mark;

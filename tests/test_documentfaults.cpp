@@ -60,7 +60,8 @@ private slots:
         for (int c = 1; c < 256; ++c)
             block.append(char(c));
         const QByteArray blockShown = QByteArray(block).replace('\r', '\n');
-        const QByteArray blockSaved = QByteArray(block).replace('\n', "\r\n").replace("\r\x0e", "\r\n\x0e"); // LF, and a lone CR
+        // Its LF and its lone CR (before 0x0E) are line ends.
+        const QByteArray blockSaved = QByteArray(block).replace('\n', "\r\n").replace("\r\x0e", "\r\n\x0e");
         QTest::newRow("binary junk with a NUL late in it")
             << block.repeated(256) + '\0' + block << QString::fromLatin1(blockShown.repeated(256)) << 513
             << blockSaved.repeated(256) + "\r\n" << true;
@@ -89,9 +90,8 @@ private slots:
 
         const QByteArray line = "<p>" + QByteArray(95, 'y') + "</p>"; // 102 bytes with its LF
         const int count = 100 * 1024 * 1024 / 102;
-        QByteArray big = (line + "\n").repeated(count);
-        QTest::newRow("100 MB") << big << QString(line) << count << (line + "\r\n").repeated(count)
-                                << false;
+        QTest::newRow("100 MB") << (line + "\n").repeated(count) << QString(line) << count
+                                << (line + "\r\n").repeated(count) << false;
     }
     void strangeDocuments()
     {

@@ -61,6 +61,8 @@ private slots:
     void cleanup()
     {
         FMount.Unmount();
+        if (F.Env) // a failed check may have left the folder read-only
+            ::chmod((F.Env->TempDir() + "/docs").toLocal8Bit().constData(), 0755);
         F.Stop();
     }
 

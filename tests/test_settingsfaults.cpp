@@ -72,6 +72,8 @@ private slots:
     void cleanup()
     {
         FMount.Unmount();
+        if (F.Env) // a failed check may have left the folder read-only
+            ::chmod(F.Env->ConfigDir().toLocal8Bit().constData(), 0700);
         F.Stop();
     }
 
