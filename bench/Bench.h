@@ -20,8 +20,8 @@ struct BenchInputs {
 };
 BenchInputs GenerateInputs(const QString &dir);
 
-// One figure: `rounds` rounds of ours then base (each returning milliseconds or MiB), after
-// one untimed warm-up of each. Prints the figure's line.
+// One figure: `Rounds` rounds of ours then base (each returning milliseconds or MiB), after
+// one untimed warm-up of each unless `Warmup` is false. Prints the figure's line, the medians.
 struct Figure {
     const char *Name;
     std::function<double()> Ours, Base;

@@ -71,8 +71,9 @@ std::string HeavySection(Random &r, int n)
     s += "<!-- section " + std::to_string(n) + ": " + r.Words(4) + " -->\n";
     s += "<h2 id=\"s" + std::to_string(n) + "\" class=\"title\">" + r.Words(3) + " &amp; " + r.Words(2) + "</h2>\n";
     for (int p = 0; p < 3; ++p) {
-        s += "<p class=\"note\" title='" + r.Words(2) + "'>" + r.Words(2) + " <em>" + r.Word() + "</em> <a href=\"page" +
-             std::to_string(r.Below(1000)) + ".html#x" + std::to_string(p) + "\" title=\"" + r.Words(2) + "\">" +
+        s += "<p class=\"note\" title='" + r.Words(2) + "'>" + r.Words(2) + " <em>" + r.Word() +
+             "</em> <a href=\"page" + std::to_string(r.Below(1000)) + ".html#x" + std::to_string(p) + "\" title=\"" +
+             r.Words(2) + "\">" +
              r.Words(2) + "</a>, &lt;" + r.Word() + "&gt; <strong>" + r.Word() + "</strong> &copy; &#169; &#x263A;\n" +
              "<span lang=\"la\" dir=ltr>" + r.Words(3) + "</span> <code>" + r.Word() + "()</code> <blink>" +
              r.Word() + "</blink> " + r.Words(2) + ".</p>\n";

@@ -70,7 +70,7 @@ void RunProcessFigures(const BenchInputs &inputs)
     ours.insert("TAGWARDEN_EXIT_AFTER_SHOW", "1");
     const QProcessEnvironment base = QProcessEnvironment::systemEnvironment();
     RunFigure({"startup", [&] { return RunChildUntil(Beside("tagwarden"), {}, ours, "shown", nullptr); },
-               [&] { return RunChildUntil(minimal, {"startup"}, base, "shown", nullptr); }, 9});
+               [&] { return RunChildUntil(minimal, {"startup"}, base, "shown", nullptr); }, 15});
 }
 
 // `--child memory-ours FILE`: the main window opens FILE; once the editor has been painted the

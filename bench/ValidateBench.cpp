@@ -132,6 +132,6 @@ void ValidationFigure(const char *name, const QString &path, int expectedRows, i
 
 void RunValidationFigures(const BenchInputs &inputs)
 {
-    ValidationFigure("validate-small", inputs.Small5kb, 3, 11);
+    ValidationFigure("validate-small", inputs.Small5kb, 3, 15);
     ValidationFigure("validate-errors", inputs.Errors2mb, 190, 7);
 }

@@ -11,6 +11,9 @@
 
 int main(int argc, char **argv)
 {
+    // Measured without a desktop unless told otherwise; the child processes inherit it.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc >= 2 && std::strcmp(argv[1], "--child") == 0)
         return RunChild(argc, argv);
 

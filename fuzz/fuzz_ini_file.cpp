@@ -4,6 +4,8 @@
 // than one line of the old file.
 #include "platform/logic/IniFile.h"
 
+#include "documents/logic/DocumentCodec.h"
+
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -154,7 +156,20 @@ void CheckOneLineChanged(const std::string &before, const std::string &after)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     FuzzedDataProvider fdp(data, size);
-    const std::string bytes = fdp.ConsumeRandomLengthString(size);
+    std::string bytes = fdp.ConsumeRandomLengthString(size);
+    if (fdp.ConsumeBool()) {
+        // Stretch the first value around the 2047-byte limit with a repeated piece, which
+        // may be a multi-byte character.
+        const std::string piece = fdp.ConsumeRandomLengthString(4);
+        const std::size_t eq = bytes.find('=');
+        if (!piece.empty() && eq != std::string::npos) {
+            std::string run;
+            const std::size_t count = 2047 / piece.size() + fdp.ConsumeIntegralInRange<std::size_t>(0, 4) - 2;
+            for (std::size_t i = 0; i < count; ++i)
+                run += piece;
+            bytes.insert(eq + 1, run);
+        }
+    }
     const std::string path = FilePath();
     WriteFile(path, bytes);
 
@@ -169,10 +184,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string def = "\x01(default)";
     using Name = std::pair<std::string, std::string>; // lower-case section and key
     std::map<Name, std::pair<Name, std::string>> model; // -> names as given, expected value
+    const bool utf8File = IsValidUtf8(bytes);
     auto probe = [&](const std::string &section, const std::string &key) {
         const Name name{LowerAscii(Trim(section)), LowerAscii(Trim(key))};
-        if (!model.count(name))
-            model[name] = {{section, key}, ini.ReadString(section, key, def)};
+        if (!model.count(name)) {
+            const std::string value = ini.ReadString(section, key, def);
+            // At most 2047 bytes, never cut inside a character.
+            Check(value.size() <= 2047);
+            Check(!utf8File || IsValidUtf8(value));
+            model[name] = {{section, key}, value};
+        }
     };
     for (const std::string &s : sections)
         for (const std::string &k : keys)

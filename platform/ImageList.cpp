@@ -1,10 +1,17 @@
 // The pictures of the main window's image list: theme icons where the desktop has a standard
 // one, else the drawings bundled in the resources (":/icons/<name>.svg").
 #include "platform/ImageList.h"
+#include <QApplication>
 #include <QFile>
+#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 #include <QSvgRenderer>
+#include <algorithm>
+#include <map>
+#include <tuple>
 
 // The resources are compiled into the static tagwarden_core library, whose registration the
 // linker drops unless something refers to it.
@@ -79,13 +86,88 @@ QImage Render(const QString &file, int size)
     return image;
 }
 
+// A bundled picture drawn at one of its sizes the first time that size is asked for: parsing
+// and rendering every drawing at every size up front was a good part of the start-up time. It
+// answers as an icon holding those pixmaps would: the smallest size not below the one asked
+// for (else the largest), scaled down to fit, with the style's disabled and selected forms.
+class BundledIconEngine : public QIconEngine {
+public:
+    BundledIconEngine(QString file, QList<int> sizes) : FFile(std::move(file)), FSizes(std::move(sizes)) {}
+    QIconEngine *clone() const override { return new BundledIconEngine(*this); }
+    bool isNull() override { return false; }
+
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        QList<QSize> sizes;
+        if (mode == QIcon::Normal && state == QIcon::Off)
+            for (int size : FSizes)
+                sizes << QSize(size, size);
+        return sizes;
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const int drawn = DrawnSize(size);
+        QSize actual(drawn, drawn);
+        if (drawn > size.width() || drawn > size.height())
+            actual.scale(size, Qt::KeepAspectRatio);
+        return actual;
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QSize actual = actualSize(size, mode, state);
+        const auto key =
+            std::make_tuple(actual.width(), actual.height(), int(mode), QGuiApplication::palette().cacheKey());
+        QPixmap &pm = FPixmaps[key];
+        if (!pm.isNull())
+            return pm;
+        const int drawn = DrawnSize(size);
+        QPixmap &picture = FDrawn[drawn];
+        if (picture.isNull())
+            picture = QPixmap::fromImage(Render(FFile, drawn));
+        pm = picture;
+        if (pm.size() != actual)
+            pm = pm.scaled(actual, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (mode != QIcon::Normal && qobject_cast<QApplication *>(QCoreApplication::instance())) {
+            QStyleOption option(0);
+            option.palette = QGuiApplication::palette();
+            const QPixmap generated = QApplication::style()->generatedIconPixmap(mode, pm, &option);
+            if (!generated.isNull())
+                pm = generated;
+        }
+        return pm;
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal dpr = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        QPixmap pm = pixmap(rect.size() * dpr, mode, state);
+        pm.setDevicePixelRatio(dpr);
+        painter->drawPixmap(rect, pm);
+    }
+
+private:
+    int DrawnSize(const QSize &size) const
+    {
+        const int wanted = size.width() * size.height();
+        int best = -1;
+        for (int s : FSizes)
+            if (s * s >= wanted && (best < 0 || s < best))
+                best = s;
+        return best >= 0 ? best : *std::max_element(FSizes.begin(), FSizes.end());
+    }
+
+    QString FFile;
+    QList<int> FSizes;
+    std::map<int, QPixmap> FDrawn; // by drawn size
+    std::map<std::tuple<int, int, int, qint64>, QPixmap> FPixmaps; // by size, mode and palette
+};
+
 template <size_t N>
 QIcon BundledIcon(const QString &file, const int (&sizes)[N])
 {
-    QIcon icon;
-    for (int size : sizes)
-        icon.addPixmap(QPixmap::fromImage(Render(file, size)));
-    return icon;
+    return QIcon(new BundledIconEngine(file, QList<int>(std::begin(sizes), std::end(sizes))));
 }
 
 QIcon MakePicture(const TPicture &picture)

@@ -1,5 +1,6 @@
 // The editor control: text, options, gutter, caret, selection, clipboard and undo.
 #include "platform/TmwCustomEdit.h"
+#include "platform/EditorAccessible.h"
 #include "platform/TmwCustomHighLighter.h"
 #include <QApplication>
 #include <QClipboard>
@@ -34,6 +35,7 @@ const QList<QKeySequence> &TmwCustomEdit::CommandKeys()
 
 TmwCustomEdit::TmwCustomEdit(QWidget *parent) : QsciScintilla(parent)
 {
+    InstallEditorAccessibleFactory();
     setUtf8(true);
     setEolMode(QsciScintilla::EolUnix);
     SendScintilla(SCI_SETPASTECONVERTENDINGS, 1);

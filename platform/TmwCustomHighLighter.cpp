@@ -11,6 +11,7 @@
 #include <Qsci/qsciscintilla.h>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -179,10 +180,12 @@ void TmwCustomHighLighter::StyleNeeded(QsciScintilla *editor, int pos)
 // state stored at the end of the line before. Lines whose end state changes (a comment
 // opened above them) need no extra work here: they lie beyond the end of the styled text,
 // so Scintilla asks for them again before it shows them, and a changed line state makes it
-// repaint the window.
+// repaint the window. A long range goes in blocks of about kStyleBlock bytes, so the style
+// buffer stays small when a jump to the end of a large document styles all of it.
 void TmwCustomHighLighter::StyleRange(QsciScintilla *editor, long start, long end)
 {
     using Sci = QsciScintillaBase;
+    constexpr long kStyleBlock = 1L << 20;
     const long length = editor->SendScintilla(Sci::SCI_GETLENGTH);
     start = std::max(0L, std::min(start, editor->SendScintilla(Sci::SCI_GETENDSTYLED)));
     end = std::min(end, length);
@@ -195,35 +198,38 @@ void TmwCustomHighLighter::StyleRange(QsciScintilla *editor, long start, long en
         return line < lineCount ? editor->SendScintilla(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line))
                                 : length;
     };
-    const long from = lineStart(firstLine);
-    const long to = lineStart(lastLine + 1);
-    const long total = to - from;
-    if (total <= 0)
-        return;
-    const char *text = reinterpret_cast<const char *>(static_cast<std::intptr_t>(
-        editor->SendScintilla(Sci::SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), total)));
-    if (!text)
-        return;
-    if (FStyleBuffer.size() < static_cast<std::size_t>(total))
-        FStyleBuffer.resize(static_cast<std::size_t>(total));
-    unsigned char *styles = FStyleBuffer.data();
-
     int state = firstLine > 0
                     ? static_cast<int>(editor->SendScintilla(Sci::SCI_GETLINESTATE, static_cast<unsigned long>(firstLine - 1)))
                     : FTokenizer->InitialState();
-    long pos = from;
-    for (long line = firstLine; line <= lastLine; ++line) {
-        const long next = line == lastLine ? to : lineStart(line + 1);
-        state = FTokenizer->StyleLine(text + (pos - from), static_cast<std::size_t>(next - pos), state,
-                                      styles + (pos - from));
-        // Scintilla notifies (and repaints) only when the stored state really changes.
-        editor->SendScintilla(Sci::SCI_SETLINESTATE, static_cast<unsigned long>(line), static_cast<long>(state));
-        pos = next;
+    std::vector<long> starts; // of the block's lines, and the end of its last line
+    for (long line = firstLine; line <= lastLine;) {
+        starts.assign(1, lineStart(line));
+        do
+            starts.push_back(lineStart(line + long(starts.size())));
+        while (line + long(starts.size()) - 2 < lastLine && starts.back() - starts.front() < kStyleBlock);
+        const long from = starts.front();
+        const long total = starts.back() - from;
+        if (total <= 0)
+            return;
+        const char *text = reinterpret_cast<const char *>(static_cast<std::intptr_t>(
+            editor->SendScintilla(Sci::SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), total)));
+        if (!text)
+            return;
+        if (FStyleBuffer.size() < static_cast<std::size_t>(total))
+            FStyleBuffer.resize(static_cast<std::size_t>(total));
+        unsigned char *styles = FStyleBuffer.data();
+        for (std::size_t k = 0; k + 1 < starts.size(); ++k, ++line) {
+            const long pos = starts[k];
+            state = FTokenizer->StyleLine(text + (pos - from), static_cast<std::size_t>(starts[k + 1] - pos), state,
+                                          styles + (pos - from));
+            // Scintilla notifies (and repaints) only when the stored state really changes.
+            editor->SendScintilla(Sci::SCI_SETLINESTATE, static_cast<unsigned long>(line), static_cast<long>(state));
+        }
+        editor->SendScintilla(Sci::SCI_STARTSTYLING, static_cast<unsigned long>(from), 0L);
+        editor->SendScintilla(Sci::SCI_SETSTYLINGEX, static_cast<unsigned long>(total),
+                              static_cast<const char *>(static_cast<const void *>(styles)));
+        MarkStrikeOut(editor, from, total);
     }
-    editor->SendScintilla(Sci::SCI_STARTSTYLING, static_cast<unsigned long>(from), 0L);
-    editor->SendScintilla(Sci::SCI_SETSTYLINGEX, static_cast<unsigned long>(total),
-                          static_cast<const char *>(static_cast<const void *>(styles)));
-    MarkStrikeOut(editor, from, total);
 }
 
 void TmwCustomHighLighter::MarkStrikeOut(QsciScintilla *editor, long start, long length) const
