@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Set-up, build and run Tagwarden on Debian 12.
 #   ./build.sh run     install what is missing, build, start the program
-#   ./build.sh test    install what is missing, build, run the whole test suite
+#   ./build.sh test    install what is missing, build, run the whole test suite, then build it
+#                      again with AddressSanitizer + UBSan and run it once more
 #   ./build.sh bench   install what is missing, build, run the benchmarks
 #   ./build.sh fuzz [SECONDS]  build the fuzz targets with clang and run each for SECONDS (default 60)
 #   ./build.sh asan    build with AddressSanitizer + UBSan and run the test suite
@@ -40,7 +41,9 @@ run)
     ;;
 test)
     build build
-    cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
+    (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
+    build build-asan -DTAGWARDEN_SANITIZE=ON -DTAGWARDEN_BENCH=OFF
+    (cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
     ;;
 asan)
     build build-asan -DTAGWARDEN_SANITIZE=ON -DTAGWARDEN_BENCH=OFF

@@ -226,5 +226,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         for (const auto &[name, entry] : model)
             Check(ini.ReadString(entry.first.first, entry.first.second, def) == entry.second);
     }
+    ::unlink(path.c_str()); // libFuzzer may end without running atexit handlers
     return 0;
 }

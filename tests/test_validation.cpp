@@ -555,6 +555,8 @@ private slots:
             << QList<int>{4};
         QTest::newRow("status 2 with diagnostics") << QByteArray("f:@:3:1:E: reported\n") << 2
                                                    << QStringList{"Line: 3 Column: 1 -> reported"} << QList<int>{3};
+        QTest::newRow("largest column") << QByteArray("f:@:2:2147483647:E: far right\n") << 1
+                                        << QStringList{"Line: 2 Column: 2147483647 -> far right"} << QList<int>{2};
     }
     void parserOutput()
     {

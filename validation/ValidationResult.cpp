@@ -1,6 +1,7 @@
 // The end of a validation run: how it ended, the errors file read into the error table, and the
 // editor columns of the diagnostics.
 #include "app/Globals.h"
+#include <climits>
 #include "app/TMainForm.h"
 #include "documents/TMyMwCustomEdit.h"
 #include "documents/logic/DocumentCodec.h"
@@ -118,11 +119,13 @@ bool TMainForm::ReadErrorsFile(int &diagnostics)
         // onsgmls gives the number of characters before the place it means ("1:0" is a line's
         // start), so the caret goes before character Column + 1. Places in the document are
         // counted in the editor's characters; those in a DTD or catalog are left as they are.
-        int column = position.Column + 1;
+        // A junk column of INT_MAX stays where it is rather than overflowing.
+        const int after = position.Column < INT_MAX ? position.Column + 1 : INT_MAX;
+        int column = after;
         if (line.find(documentPosition) != std::string::npos && position.Line >= 1 &&
             size_t(position.Line) <= saved.Lines.size() && position.Column >= 0)
             column = EditorColumnForParserColumn(saved.Lines[size_t(position.Line - 1)], saved.IsUtf8,
-                                                 parserEncoding, position.Column + 1);
+                                                 parserEncoding, after);
         FErrorColumns[size_t(row)] = column;
     }
     return true;
