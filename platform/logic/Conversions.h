@@ -6,6 +6,18 @@
 #include <stdexcept>
 #include <string>
 
+// The value of one hexadecimal digit in either case, or -1.
+inline int HexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 bool IsInteger(const std::string &text);
 std::int32_t ToInteger(const std::string &text); // 0 when IsInteger is false
 

@@ -215,34 +215,21 @@ private:
 
     void CommentToken()
     {
-        for (std::size_t j = i; j + 1 < n; ++j) {
-            if (p[j] == '*' && p[j + 1] == '/') {
-                Put(j + 2 - i, CssTokenizer::Comment);
-                base = InDefault;
-                return;
-            }
+        if (const std::size_t end = BlockCommentEnd(p, i, n)) {
+            Put(end - i, CssTokenizer::Comment);
+            base = InDefault;
+        } else {
+            Put(n - i, CssTokenizer::Comment);
         }
-        Put(n - i, CssTokenizer::Comment);
     }
 
     // A backslash right before the line end continues the string on the next line.
     void StringToken(unsigned char quote)
     {
-        std::size_t j = i;
-        while (j < contentEnd) {
-            if (p[j] == '\\') {
-                if (j + 1 >= contentEnd)
-                    return Put(n - i, CssTokenizer::String);
-                j += 2;
-            } else if (p[j] == quote) {
-                Put(j + 1 - i, CssTokenizer::String);
-                base = InDefault;
-                return;
-            } else {
-                ++j;
-            }
-        }
-        Put(contentEnd - i, CssTokenizer::String);
+        const QuotedRun run = ScanQuoted(p, i, contentEnd, quote);
+        if (run.Continued)
+            return Put(n - i, CssTokenizer::String);
+        Put(run.End - i, CssTokenizer::String);
         base = InDefault;
     }
 
@@ -260,11 +247,5 @@ private:
 
 int CssTokenizer::StyleLine(const char *text, std::size_t len, int state, unsigned char *styles) const
 {
-    std::size_t pos = 0;
-    while (pos < len) {
-        const std::size_t lineLen = LineLength(text + pos, len - pos);
-        state = LineStyler(reinterpret_cast<const unsigned char *>(text) + pos, lineLen, state, styles + pos).Run();
-        pos += lineLen;
-    }
-    return state;
+    return StyleLines<LineStyler>(text, len, state, styles);
 }

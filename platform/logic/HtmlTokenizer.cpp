@@ -331,13 +331,7 @@ private:
 
 int HtmlTokenizer::StyleLine(const char *text, std::size_t len, int state, unsigned char *styles) const
 {
-    std::size_t pos = 0;
-    while (pos < len) {
-        const std::size_t lineLen = LineLength(text + pos, len - pos);
-        state = LineStyler(reinterpret_cast<const unsigned char *>(text) + pos, lineLen, state, styles + pos).Run();
-        pos += lineLen;
-    }
-    return state;
+    return StyleLines<LineStyler>(text, len, state, styles);
 }
 
 bool HtmlTokenizer::IsKnownElement(const char *name, std::size_t len)

@@ -133,37 +133,25 @@ private:
 
     void BlockComment()
     {
-        for (std::size_t j = i; j + 1 < n; ++j) {
-            if (p[j] == '*' && p[j + 1] == '/') {
-                Put(j + 2 - i, JsTokenizer::Comment);
-                state = InCode;
-                return;
-            }
+        if (const std::size_t end = BlockCommentEnd(p, i, n)) {
+            Put(end - i, JsTokenizer::Comment);
+            state = InCode;
+        } else {
+            Put(n - i, JsTokenizer::Comment);
         }
-        Put(n - i, JsTokenizer::Comment);
     }
 
     // A string ends at its quote or, unterminated, at the line end; a backslash right before
     // the line end continues it on the next line.
     void StringToken(unsigned char quote)
     {
-        std::size_t j = i;
-        while (j < contentEnd) {
-            if (p[j] == '\\') {
-                if (j + 1 >= contentEnd)
-                    return Put(n - i, JsTokenizer::String);
-                j += 2;
-            } else if (p[j] == quote) {
-                Put(j + 1 - i, JsTokenizer::String);
-                state = InCode;
-                regexAllowed = false;
-                return;
-            } else {
-                ++j;
-            }
-        }
-        Put(contentEnd - i, JsTokenizer::String);
+        const QuotedRun run = ScanQuoted(p, i, contentEnd, quote);
+        if (run.Continued)
+            return Put(n - i, JsTokenizer::String);
+        Put(run.End - i, JsTokenizer::String);
         state = InCode;
+        if (run.Closed)
+            regexAllowed = false;
     }
 
     void TemplateToken()
@@ -197,13 +185,7 @@ private:
 
 int JsTokenizer::StyleLine(const char *text, std::size_t len, int state, unsigned char *styles) const
 {
-    std::size_t pos = 0;
-    while (pos < len) {
-        const std::size_t lineLen = LineLength(text + pos, len - pos);
-        state = LineStyler(reinterpret_cast<const unsigned char *>(text) + pos, lineLen, state, styles + pos).Run();
-        pos += lineLen;
-    }
-    return state;
+    return StyleLines<LineStyler>(text, len, state, styles);
 }
 
 bool JsTokenizer::IsKeyword(const char *word, std::size_t len)

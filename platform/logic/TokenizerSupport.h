@@ -70,4 +70,52 @@ private:
     std::size_t FCount;
 };
 
+
+// Styles each line of a run with a fresh `Styler`, carrying the state from line to line.
+template <class Styler>
+int StyleLines(const char *text, std::size_t len, int state, unsigned char *styles)
+{
+    std::size_t pos = 0;
+    while (pos < len) {
+        const std::size_t lineLen = LineLength(text + pos, len - pos);
+        state = Styler(reinterpret_cast<const unsigned char *>(text) + pos, lineLen, state, styles + pos).Run();
+        pos += lineLen;
+    }
+    return state;
+}
+
+// Where a "/*" comment that is open at `from` ends (just after its "*/"), or 0 when it runs on
+// past the end of the line.
+inline std::size_t BlockCommentEnd(const unsigned char *p, std::size_t from, std::size_t n)
+{
+    for (std::size_t j = from; j + 1 < n; ++j)
+        if (p[j] == '*' && p[j + 1] == '/')
+            return j + 2;
+    return 0;
+}
+
+// A quoted string from `from` (just after its opening quote) to its closing quote, skipping
+// backslash escapes. `Closed` says the quote was found, `Continued` that a backslash right before
+// the line end carries the string on to the next line; `End` is just past the string's text.
+struct QuotedRun {
+    std::size_t End;
+    bool Closed, Continued;
+};
+inline QuotedRun ScanQuoted(const unsigned char *p, std::size_t from, std::size_t contentEnd, unsigned char quote)
+{
+    std::size_t j = from;
+    while (j < contentEnd) {
+        if (p[j] == '\\') {
+            if (j + 1 >= contentEnd)
+                return {j, false, true};
+            j += 2;
+        } else if (p[j] == quote) {
+            return {j + 1, true, false};
+        } else {
+            ++j;
+        }
+    }
+    return {contentEnd, false, false};
+}
+
 } // namespace tokenizer

@@ -1,21 +1,11 @@
 // Colour values and booleans of the settings file.
 #include "settings/logic/ColorValue.h"
+#include "platform/logic/Conversions.h"
 
 #include <cstdint>
 #include <cstdio>
 
 namespace {
-
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -32,7 +22,7 @@ bool ReadHexField(const std::string &field, std::uint32_t &value)
         return false;
     std::uint32_t v = 0;
     for (; i < field.size(); ++i) {
-        int d = HexDigit(field[i]);
+        int d = HexDigitValue(field[i]);
         if (d < 0)
             return false;
         v = (v << 4) | static_cast<std::uint32_t>(d);
@@ -126,7 +116,7 @@ bool ReadBoolValue(const std::string &text, bool def)
     std::uint64_t value = 0;
     const std::uint64_t limit = hex ? 0xFFFFFFFFull : (negative ? 0x80000000ull : 0x7FFFFFFFull);
     for (; i < text.size(); ++i) {
-        int d = hex ? HexDigit(text[i]) : (text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : -1);
+        int d = hex ? HexDigitValue(text[i]) : (text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : -1);
         if (d < 0)
             return def;
         value = value * (hex ? 16 : 10) + static_cast<std::uint64_t>(d);
