@@ -11,7 +11,7 @@ cd "$(dirname "$0")"
 mode=${1:-run}
 
 PACKAGES=(cmake g++ make pkg-config qt6-base-dev libqt6svg6 qt6-svg-dev libqscintilla2-qt6-dev
-          libgl-dev opensp w3c-sgml-lib sgml-data xvfb xauth libbenchmark-dev)
+          libgl-dev fonts-dejavu-core opensp w3c-sgml-lib sgml-data xvfb xauth)
 [ "$mode" = fuzz ] || [ "$mode" = asan ] && PACKAGES+=(clang libclang-rt-14-dev)
 
 install_missing() {

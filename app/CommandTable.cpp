@@ -1,5 +1,6 @@
 // Builds the action list, main menu, popup menu and tool bar from their tables.
 #include "app/CommandTable.h"
+#include "app/CommandKeyGuard.h"
 #include "app/TMainForm.h"
 #include "documents/TMyMwCustomEdit.h"
 #include "documents/TfrmFind.h"
@@ -216,6 +217,9 @@ void TMainForm::CreateCommands()
         if (row.Member)
             this->*row.Member = item;
     }
+    // "&Toolbar" and "&Statusbar" do nothing when invoked: Qt's own toggle of their marks is undone.
+    for (QAction *inert : {Toolbar1, Statusbar2})
+        connect(inert, &QAction::triggered, inert, [inert] { inert->setChecked(true); });
     for (QAction *v : {Validate1, ValidatebyHTML201, ValidatebyHTML321, ValidatebyHTML4011, ValidatebyXHTM101,
                        ValidatebyXHTM111})
         connect(v, &QAction::triggered, this, [this, v] { Validate1Click(v); });
@@ -291,6 +295,7 @@ void TMainForm::CreateCommands()
     connect(cbHighlightedCaretLine, &QCheckBox::toggled, this, [this](bool) { _cbHighlightedCaretLineClick(); });
 
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &TMainForm::UpdateActions);
+    new CommandKeyGuard(this);
     InitCharsetBox();
     ComboBox1->lineEdit()->setCursorPosition(0); // show the start of a long name
 }

@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSplitter>
@@ -30,7 +31,6 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName("MainForm");
     setWindowTitle("Tagwarden v1.0");
-    resize(721, 634);
     hkHTMLSyn1 = CreateHTMLHighlighter(this);
     hkHTMLSyn1->setObjectName("hkHTMLSyn1");
     wmMultiSyn1 = CreateMultiHighlighter(this);
@@ -42,6 +42,8 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     FHighlighters = {hkHTMLSyn1, wmMultiSyn1, mwJScriptSyn1, mwCSSSyn1};
     CreateLayout();
     CreateCommands();
+    // The design's client area, 713 x 580, lies below the menu bar; the frame is the window manager's.
+    resize(713, 580 + menuBar()->sizeHint().height());
     try {
         FormCreate();
     } catch (const std::exception &e) {
@@ -88,6 +90,7 @@ void TMainForm::CreateLayout()
     Memo1 = new QPlainTextEdit(TabSheet2);
     Memo1->setObjectName("Memo1");
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     l2->addWidget(Memo1);
     PageControl1->addTab(TabSheet1, "Error messages");
     PageControl1->addTab(TabSheet2, "Command Log");
@@ -165,8 +168,11 @@ void TMainForm::showEvent(QShowEvent *event)
     if (FShown)
         return;
     FShown = true;
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry(); // with the frame, as far as it is known yet
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
     FormShow();
 }
 

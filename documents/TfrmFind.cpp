@@ -2,6 +2,7 @@
 #include "documents/TfrmFind.h"
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcutEvent>
 #include <algorithm>
 
 TfrmFind *frmFind = nullptr;
@@ -52,6 +54,27 @@ template <typename T> T *Place(QWidget *parent, const char *name, const QString 
     widget->setGeometry(x, y, w, h);
     return widget;
 }
+
+// Qt clicks a button reached by its access key only after a 100 ms animation, so an Enter
+// typed right after Alt+E would search without the option and set it on the closed dialog.
+// The option boxes take their access keys at once instead.
+class ImmediateAccessKeys : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *button = qobject_cast<QAbstractButton *>(watched);
+        if (!button || event->type() != QEvent::Shortcut || static_cast<QShortcutEvent *>(event)->isAmbiguous())
+            return false;
+        if (button->isEnabled()) {
+            button->setFocus(Qt::ShortcutFocusReason);
+            button->click();
+        }
+        return true;
+    }
+};
 
 } // namespace
 
@@ -113,6 +136,11 @@ TfrmFind::TfrmFind(QWidget *parent)
                         rbGlobal, rbSelectedOnly, rbFromCursor, rbEntireScope};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
+
+    auto *accessKeys = new ImmediateAccessKeys(this);
+    for (QAbstractButton *option : std::initializer_list<QAbstractButton *>{
+             cbMatchCase, cbWholeWord, rbForward, rbBackward, rbGlobal, rbSelectedOnly, rbFromCursor, rbEntireScope})
+        option->installEventFilter(accessKeys);
 
     connect(btnFind, &QPushButton::clicked, this, [this] {
         btnFindClick();

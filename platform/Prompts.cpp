@@ -7,6 +7,16 @@
 namespace {
 const char *const kTitle = "Tagwarden v1.0";
 
+// The descriptions of a "desc|patterns|desc|patterns" filter, in order.
+QStringList FilterDescriptions(const QString &filter)
+{
+    const QStringList parts = filter.split('|');
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        out << parts[i];
+    return out;
+}
+
 class DialogPrompts : public Prompts {
 public:
     TModalResult Confirm(QWidget *parent, const QString &caption, const QString &text) override
@@ -32,16 +42,22 @@ public:
     {
         const QStringList filters = ToQtFilter(filter).split(";;");
         QString selected = filterIndex >= 1 && filterIndex <= filters.size() ? filters[filterIndex - 1] : QString();
-        QStringList files = QFileDialog::getOpenFileNames(parent, QString(), QString(), filters.join(";;"), &selected);
-        if (!files.isEmpty() && filters.contains(selected))
-            filterIndex = filters.indexOf(selected) + 1;
+        // The list shows the descriptions alone, as the filter list gives them; the chosen entry
+        // then comes back as its description.
+        QStringList files = QFileDialog::getOpenFileNames(parent, QString(), QString(), filters.join(";;"), &selected,
+                                                          QFileDialog::HideNameFilterDetails);
+        int chosen = filters.indexOf(selected);
+        if (chosen < 0)
+            chosen = FilterDescriptions(filter).indexOf(selected);
+        if (!files.isEmpty() && chosen >= 0)
+            filterIndex = chosen + 1;
         return files;
     }
     QString SaveFile(QWidget *parent, const QString &filter, const QString &lastName) override
     {
-        // The platform dialog asks before replacing a file; the save command itself does not.
+        // No question before replacing an existing file, and no default extension.
         return QFileDialog::getSaveFileName(parent, QString(), lastName, ToQtFilter(filter), nullptr,
-                                            QFileDialog::DontConfirmOverwrite);
+                                            QFileDialog::DontConfirmOverwrite | QFileDialog::HideNameFilterDetails);
     }
     QString OpenFile(QWidget *parent, const QString &filter, const QString &) override
     {

@@ -340,7 +340,8 @@ void TmwCustomEdit::PasteFromClipboard()
         paste();
 }
 
-void TmwCustomEdit::SelectAll() { selectAll(true); }
+// Scintilla's own select-all leaves the caret at the start; here it goes to the end.
+void TmwCustomEdit::SelectAll() { SendScintilla(SCI_SETSEL, 0L, SendScintilla(SCI_GETLENGTH)); }
 void TmwCustomEdit::Undo() { undo(); }
 void TmwCustomEdit::Redo() { redo(); }
 

@@ -9,7 +9,9 @@
 #include "settings/TColorGrid.h"
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QListWidget>
+#include <QScreen>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <utility>
@@ -56,6 +58,12 @@ TmwCustomHighLighter *ListedHighlighter(const QListWidget *languages, const QStr
 
 void TfrmEnvOpts::showEvent(QShowEvent *event)
 {
+    // Centred on the screen, not over the main window.
+    if (QScreen *screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
     QDialog::showEvent(event);
     if (!event->spontaneous()) // not when the window is merely restored
         FormShow();

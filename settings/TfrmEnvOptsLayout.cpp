@@ -5,11 +5,13 @@
 #include "settings/TfrmEnvOpts.h"
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcutEvent>
 #include <QTabWidget>
 
 namespace {
@@ -27,6 +29,27 @@ QCheckBox *CheckBox(QWidget *parent, const char *name, const QString &caption, i
     box->adjustSize();
     return box;
 }
+
+// Qt clicks a box reached by its access key only after a 100 ms animation, so an Enter typed
+// right after Alt+B would press OK before Bold is set. The style boxes take their access keys
+// at once instead.
+class ImmediateAccessKeys : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *box = qobject_cast<QAbstractButton *>(watched);
+        if (!box || event->type() != QEvent::Shortcut || static_cast<QShortcutEvent *>(event)->isAmbiguous())
+            return false;
+        if (box->isEnabled()) {
+            box->setFocus(Qt::ShortcutFocusReason);
+            box->click();
+        }
+        return true;
+    }
+};
 } // namespace
 
 TfrmEnvOpts::TfrmEnvOpts(QWidget *parent) : QDialog(parent)
@@ -128,6 +151,9 @@ void TfrmEnvOpts::CreateColourPage()
     connect(lbLanguage, &QListWidget::currentRowChanged, this, [this] { lbLanguageClick(); });
     connect(lbElement, &QListWidget::currentRowChanged, this, [this] { lbElementClick(); });
     connect(ColorGrid, &TColorGrid::OnChange, this, &TfrmEnvOpts::ElementChange);
-    for (QCheckBox *box : {cbBold, cbItalic, cbUnderline, cbStrikeOut})
+    auto *accessKeys = new ImmediateAccessKeys(this);
+    for (QCheckBox *box : {cbBold, cbItalic, cbUnderline, cbStrikeOut}) {
         connect(box, &QCheckBox::toggled, this, &TfrmEnvOpts::ElementChange);
+        box->installEventFilter(accessKeys);
+    }
 }

@@ -5,11 +5,18 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
+#include <QTimer>
 #include <QToolBar>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -202,6 +209,96 @@ private slots:
         QCOMPARE(e->text(), QString("abcZ"));
     }
 
+    void windowLayout()
+    {
+        // 713 x 580 is the client area below the menu bar; the frame belongs to the window manager.
+        QCOMPARE(MainForm->width(), 713);
+        QCOMPARE(MainForm->height() - MainForm->menuBar()->height(), 580);
+        const QRect screen = MainForm->screen()->availableGeometry();
+        QVERIFY(qAbs(MainForm->frameGeometry().center().x() - screen.center().x()) <= 1);
+        QVERIFY(qAbs(MainForm->frameGeometry().center().y() - screen.center().y()) <= 1);
+        QCOMPARE(MainForm->PageControl1->currentIndex(), 0);
+        QCOMPARE(MainForm->PageControl1->height(), 135);
+        QCOMPARE(MainForm->Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QCOMPARE(MainForm->Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        MainForm->PageControl1->setCurrentIndex(1);
+        QVERIFY(MainForm->Memo1->horizontalScrollBar()->isVisible()); // even with nothing to scroll
+        QVERIFY(!MainForm->Memo1->isReadOnly());
+    }
+
+    // The command table owns its keys in every control of the window, not only in the editor.
+    void shortcutsBelongToTheCommandsEverywhere_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("command log") << "Memo1";
+        QTest::newRow("charset box") << "ComboBox1";
+        QTest::newRow("error list") << "ListBox1";
+    }
+    void shortcutsBelongToTheCommandsEverywhere()
+    {
+        QFETCH(QString, control);
+        TMyMwCustomEdit *e = MainForm->ActiveEditor();
+        e->setText("one two");
+        MainForm->Memo1->setPlainText("memo");
+        MainForm->ComboBox1->setEditText("latin");
+        MainForm->ListBox1->addItem("row");
+        MainForm->ListBox1->setCurrentRow(0);
+        QWidget *w = MainForm->findChild<QWidget *>(control);
+        QVERIFY(w);
+        if (auto *box = qobject_cast<QComboBox *>(w))
+            w = box->lineEdit();
+        auto selectInControl = [&] {
+            if (auto *memo = qobject_cast<QPlainTextEdit *>(w))
+                memo->selectAll();
+            if (auto *line = qobject_cast<QLineEdit *>(w))
+                line->selectAll();
+        };
+
+        // Copy disabled (no selection in the document): the keys do nothing in the control either.
+        e->SetCaretXY(1, 1);
+        selectInControl();
+        QApplication::clipboard()->setText("clip");
+        QTest::keyClick(w, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(w, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QString("clip"));
+        QCOMPARE(MainForm->Memo1->toPlainText(), QString("memo"));
+        QCOMPARE(MainForm->ComboBox1->currentText(), QString("latin"));
+
+        // Enabled commands act on the active document.
+        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(e->SelText(), QString("one two"));
+        QTest::keyClick(w, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QString("one two"));
+        QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(e->text(), QString("one twoone two"));
+        QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(e->text(), QString("one two"));
+        QCOMPARE(MainForm->Memo1->toPlainText(), QString("memo"));
+        QCOMPARE(MainForm->ComboBox1->currentText(), QString("latin"));
+    }
+
+    void printSetupOpensThePrinterDialog()
+    {
+        QString name, title, accept;
+        QTimer::singleShot(0, MainForm, [&] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                name = modal->objectName();
+                title = modal->windowTitle();
+                if (auto *buttons = modal->findChild<QDialogButtonBox *>())
+                    if (QPushButton *ok = buttons->button(QDialogButtonBox::Ok))
+                        accept = ok->text();
+                static_cast<QDialog *>(modal)->reject();
+            }
+        });
+        MainForm->PrintSetup1->trigger();
+        QCOMPARE(name, QString("PrinterSetupDialog"));
+        // Nothing is printed from here, so the dialog does not offer to print.
+        QCOMPARE(title, QString("Print Setup"));
+        QCOMPARE(accept, QString("OK"));
+        QVERIFY(F.Answers->Errors.isEmpty());
+    }
+
     void printAndReplaceDoNothing()
     {
         TMyMwCustomEdit *e = MainForm->ActiveEditor();
@@ -210,6 +307,8 @@ private slots:
             MainForm->findChild<QAction *>(name)->trigger();
         QTest::keyClick(e, Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(e->text(), QString("abc"));
+        QVERIFY(MainForm->Toolbar1->isChecked());
+        QVERIFY(MainForm->Statusbar2->isChecked());
         QCOMPARE(MainForm->PageCount(), 1);
         QVERIFY(F.Answers->Notices.isEmpty() && F.Answers->Errors.isEmpty());
     }

@@ -1,10 +1,39 @@
 // Document tabs and files: highlighter choice, opening, saving, closing and its questions.
 #include "platform/TmwCustomHighLighter.h"
 #include "tests/MainWindowFixture.h"
+#include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QtTest>
+#include <functional>
+
+namespace {
+// What a real file dialog showed when it opened; `act` then closes it.
+struct DialogSeen {
+    QStringList Types;
+    QString Type, Name, Folder;
+};
+void VisitFileDialog(DialogSeen &seen, const std::function<void(QFileDialog *)> &act)
+{
+    QTimer::singleShot(0, MainForm, [&seen, act] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (auto *types = dialog->findChild<QComboBox *>("fileTypeCombo")) {
+            for (int i = 0; i < types->count(); ++i)
+                seen.Types << types->itemText(i);
+            seen.Type = types->currentText();
+        }
+        if (auto *name = dialog->findChild<QLineEdit *>("fileNameEdit"))
+            seen.Name = name->text();
+        seen.Folder = dialog->directory().absolutePath();
+        act(dialog);
+    });
+}
+} // namespace
 
 class TestDocuments : public QObject {
     Q_OBJECT
@@ -85,6 +114,48 @@ private slots:
         MainForm->OpenDocument(a);
         QCOMPARE(MainForm->PageCount(), 3);
         QVERIFY(MainForm->EditorOfPage(1) != MainForm->EditorOfPage(2));
+    }
+
+    // The real dialogs: the filter list's own descriptions, the Open dialog's remembered entry
+    // and the Save dialog's last name.
+    void realFileDialogs()
+    {
+        const QString css = F.WriteFile("b.css", "b{}\n");
+        const QString target = F.Env->TempDir() + "/saved.html";
+        SetPrompts(nullptr);
+        DialogSeen first, second, saveFirst, saveSecond;
+        VisitFileDialog(first, [css](QFileDialog *d) {
+            d->selectNameFilter(d->nameFilters().value(3));
+            d->selectFile(css);
+            static_cast<QDialog *>(d)->accept(); // the dialog's own checks run
+        });
+        MainForm->FileOpenExecute();
+        VisitFileDialog(second, [](QFileDialog *d) { d->reject(); });
+        MainForm->FileOpenExecute();
+        VisitFileDialog(saveFirst, [target](QFileDialog *d) {
+            d->selectFile(target);
+            static_cast<QDialog *>(d)->accept(); // the dialog's own checks run
+        });
+        MainForm->FileSaveAsExecute();
+        MainForm->FileNewExecute();
+        VisitFileDialog(saveSecond, [](QFileDialog *d) { d->reject(); });
+        MainForm->FileSaveAsExecute();
+        SetPrompts(F.Answers.get());
+
+        const QStringList types{"All known files", "HTML Document (*.htm,*.html,*.xml)", "Javascript files (*.js)",
+                                "Cascading Stylesheets (*.css)", "All files (*.*)"};
+        QCOMPARE(first.Types, types);
+        QCOMPARE(first.Type, types[0]); // index 10 lies beyond the list
+        QCOMPARE(MainForm->PageCount(), 3);
+        QCOMPARE(F.Caption(1), QString("saved.html"));
+        QCOMPARE(MainForm->OpenDialogFilterIndex, 4);
+        QCOMPARE(second.Type, types[3]);
+        QCOMPARE(saveFirst.Types, types);
+        QCOMPARE(saveFirst.Name, QString());
+        QCOMPARE(ReadFileBytes(target), QByteArray("b{}\r\n"));
+        QCOMPARE(saveSecond.Name, QString("saved.html"));
+        QCOMPARE(saveSecond.Folder, QFileInfo(target).absolutePath());
+        QCOMPARE(F.Caption(2), QString("Untitled")); // the cancelled dialog named nothing
     }
 
     void closeActivation_data()

@@ -2,6 +2,7 @@
 #include "platform/TmwCustomEdit.h"
 #include <QClipboard>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QUrl>
 #include <QtTest>
 
@@ -218,6 +219,20 @@ private slots:
         E->Invalidate();
         QApplication::processEvents();
         QCOMPARE(QColor(E->viewport()->grab().toImage().pixel(image.width() - 5, y)), QColor(Qt::white));
+    }
+
+    void selectAllPutsTheCaretAtTheEnd()
+    {
+        E->setText("ab\ncde");
+        E->SetCaretXY(2, 1);
+        QSignalSpy status(E.get(), &TmwCustomEdit::OnStatusChange);
+        E->SelectAll();
+        QCOMPARE(E->SelText(), QString("ab\ncde"));
+        QCOMPARE(E->BlockBegin(), QPoint(1, 1));
+        QCOMPARE(E->BlockEnd(), QPoint(4, 2));
+        QCOMPARE(E->CaretY(), 2);
+        QCOMPARE(E->CaretX(), 4);
+        QTRY_VERIFY(status.count() > 0); // the status bar follows the caret there
     }
 
     void caretCountsCharacters()

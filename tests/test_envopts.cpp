@@ -7,12 +7,14 @@
 #include "platform/logic/IniFile.h"
 #include "settings/TColorGrid.h"
 #include "settings/TfrmEnvOpts.h"
+#include "settings/logic/ColorValue.h"
 #include "tests/TestSupport.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QApplication>
 #include <QSignalSpy>
@@ -199,6 +201,22 @@ private slots:
         });
     }
 
+    // Centred on the screen, wherever the main window stands.
+    void centredOnTheScreen()
+    {
+        Start();
+        MainForm->setGeometry(0, 0, 500, 400);
+        const QPoint screenCentre = MainForm->screen()->availableGeometry().center();
+        QVERIFY(MainForm->frameGeometry().center() != screenCentre);
+        for (int showing = 0; showing < 2; ++showing) {
+            QPoint centre;
+            RunDialog([&](TfrmEnvOpts *dlg) { centre = dlg->frameGeometry().center(); });
+            QVERIFY2((centre - screenCentre).manhattanLength() <= 2,
+                     qPrintable(QStringLiteral("centre %1,%2").arg(centre.x()).arg(centre.y())));
+            MainForm->move(120, 80);
+        }
+    }
+
     void gridClicks_data()
     {
         QTest::addColumn<int>("element");
@@ -283,6 +301,39 @@ private slots:
         }
     }
 
+    void accessKeyThenEnter_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<unsigned>("style");
+        QTest::newRow("Alt+B: bold") << int(Qt::Key_B) << unsigned(fsBold);
+        QTest::newRow("Alt+I: italic") << int(Qt::Key_I) << unsigned(fsItalic);
+        QTest::newRow("Alt+U: underline") << int(Qt::Key_U) << unsigned(fsUnderline);
+        QTest::newRow("Alt+S: strike out") << int(Qt::Key_S) << unsigned(fsStrikeOut);
+    }
+    // A style box's access key takes effect at once: OK by Enter right after it applies and
+    // saves the style.
+    void accessKeyThenEnter()
+    {
+        QFETCH(int, key);
+        QFETCH(unsigned, style);
+        Start();
+        bool active = false;
+        RunDialog([&](TfrmEnvOpts *dlg) {
+            dlg->lbElement->setCurrentRow(1);
+            dlg->activateWindow();
+            active = QTest::qWaitFor([dlg] { return QApplication::activeWindow() == dlg; });
+            if (active)
+                QTest::keyClick(dlg->lbElement, Qt::Key(key), Qt::AltModifier);
+            QTest::keyClick(dlg->lbElement, Qt::Key_Return);
+            QVERIFY(!dlg->isVisible());
+        });
+        QVERIFY(active);
+        QCOMPARE(MainForm->hkHTMLSyn1->Attribute(1).Style, style);
+        TmwHighLightAttributes written = MainForm->hkHTMLSyn1->Attribute(1);
+        TextToAttributes(IniValue(*env, "HTML Document", "Comment").toStdString(), written);
+        QCOMPARE(written.Style, style);
+    }
+
     void cancelLeavesEverything()
     {
         const QByteArray ini = "[HTML Document]\r\nAsp=000000FF:00FF0000:0:0:0:0\r\n";
@@ -316,7 +367,18 @@ private slots:
         RunDialog([](TfrmEnvOpts *dlg) { dlg->btnOk->click(); });
         for (const Key &key : kFreshFile)
             QCOMPARE(IniValue(*env, key.Section, key.Name), QString(key.Value));
-        QVERIFY(!env->ReadIni().contains("[Paths]"));
+        // The whole file: six sections in the highlighters' order, then Editor and Gutter, each
+        // with its keys in the order they are handled; no Paths section.
+        QByteArray expected;
+        QByteArray section;
+        for (const Key &key : kFreshFile) {
+            if (section != key.Section) {
+                section = key.Section;
+                expected += "[" + section + "]\r\n";
+            }
+            expected += QByteArray(key.Name) + "=" + key.Value + "\r\n";
+        }
+        QCOMPARE(env->ReadIni(), expected);
     }
 
     void okRewritesChangedForms()

@@ -69,6 +69,8 @@ private slots:
     void dialogLayout_data();
     void dialogLayout();
     void dialogKeys();
+    void accessKeyThenEnter_data();
+    void accessKeyThenEnter();
     void findOffersWordAtCaret_data();
     void findOffersWordAtCaret();
     void findSearches_data();
@@ -298,6 +300,50 @@ void TestFind::dialogKeys()
     QTest::keyClicks(dialog.cbFindText->lineEdit(), QStringLiteral("xy"));
     QCOMPARE(dialog.FindText(), QStringLiteral("xy"));
     QCOMPARE(changed.count(), 2);
+}
+
+void TestFind::accessKeyThenEnter_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<unsigned>("start"); // the options shown before the key
+    QTest::addColumn<unsigned>("options");
+    QTest::newRow("Alt+C: case sensitive") << int(Qt::Key_C) << 0u << Case;
+    QTest::newRow("Alt+W: whole words") << int(Qt::Key_W) << 0u << Whole;
+    QTest::newRow("Alt+B: backward") << int(Qt::Key_B) << 0u << Back;
+    QTest::newRow("Alt+D: forward again") << int(Qt::Key_D) << Back << 0u;
+    QTest::newRow("Alt+S: selected only") << int(Qt::Key_S) << 0u << SelOnly;
+    QTest::newRow("Alt+G: global again") << int(Qt::Key_G) << SelOnly << 0u;
+    QTest::newRow("Alt+E: entire scope") << int(Qt::Key_E) << 0u << Entire;
+    QTest::newRow("Alt+F: from cursor again") << int(Qt::Key_F) << Entire << 0u;
+    QTest::newRow("Alt+C twice: off again") << int(Qt::Key_C) << Case << 0u;
+}
+
+// An access key takes effect at once: Enter pressed right after it searches with the option
+// it set, and the closed dialog already shows that option.
+void TestFind::accessKeyThenEnter()
+{
+    QFETCH(int, key);
+    QFETCH(unsigned, start);
+    QFETCH(unsigned, options);
+    Load(QStringLiteral("|foo"));
+    SetDialogOptions(start);
+    bool active = false; // access keys reach only the active window
+    const DialogVisit visit = Find([key, &active] {
+        frmFind->activateWindow();
+        active = QTest::qWaitFor([] { return QApplication::activeWindow() == frmFind; });
+        if (active)
+            QTest::keyClick(frmFind->cbFindText->lineEdit(), Qt::Key(key), Qt::AltModifier);
+        QTest::keyClick(frmFind->cbFindText->lineEdit(), Qt::Key_Return);
+    });
+    QVERIFY(visit.Shown);
+    QVERIFY(active);
+    QVERIFY(!frmFind->isVisible());
+    QCOMPARE(MainForm->SearchOptions, options);
+    QCOMPARE(frmFind->cbMatchCase->isChecked(), bool(options & Case));
+    QCOMPARE(frmFind->cbWholeWord->isChecked(), bool(options & Whole));
+    QCOMPARE(frmFind->rbBackward->isChecked(), bool(options & Back));
+    QCOMPARE(frmFind->rbSelectedOnly->isChecked(), bool(options & SelOnly));
+    QCOMPARE(frmFind->rbEntireScope->isChecked(), bool(options & Entire));
 }
 
 void TestFind::findOffersWordAtCaret_data()

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -131,6 +132,20 @@ bool PaintedWhiteOnBlue(TMyMwCustomEdit *editor, int line)
 QString TextAtCaret(TMyMwCustomEdit *editor)
 {
     return editor->LineText(editor->CaretY()).mid(editor->CaretX() - 1);
+}
+
+// Whether the editor, shown in its tab, paints the line with the blue background.
+bool ShownBlue(TMyMwCustomEdit *editor, int line)
+{
+    for (int i = 0; i < MainForm->PageCount(); ++i)
+        if (MainForm->EditorOfPage(i) == editor)
+            MainForm->PageControl->setCurrentIndex(i);
+    QApplication::processEvents();
+    const QImage image = editor->viewport()->grab().toImage();
+    const long start = editor->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line - 1);
+    const int y = int(editor->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0, start)) +
+                  int(editor->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, line - 1)) / 2;
+    return QColor(image.pixel(image.width() - 5, y)) == QColor(0, 0, 255);
 }
 
 bool Alive(qint64 pid)
@@ -577,6 +592,19 @@ private slots:
         QVERIFY(NavigationEnabled(true));
     }
 
+    // The raw table keeps each diagnostic line as the parser wrote it, paths included.
+    void rawLinesKeepThePaths()
+    {
+        const QString doc = F.WriteFile("a:3:E: b.html", "1\n2\n3\n");
+        QVERIFY(Open(doc));
+        NsgmlsPath = FakeParser("printf '%s\\n\\n%s\\n' \"f:$doc:2:1:E: one\" \"$0:E: two\" > \"$err\"; exit 1");
+        QVERIFY(Validate("ToolButton46"));
+        QCOMPARE(ErrorCount, 2);
+        QCOMPARE(QString::fromStdString(ErrorLines[1]), "f:" + doc + ":2:1:E: one");
+        QCOMPARE(QString::fromStdString(ErrorLines[2]), NsgmlsPath + ":E: two");
+        QCOMPARE(Rows(), (QStringList{"Line: 2 Column: 1 -> one", "Line: 0 Column: 0 -> two"}));
+    }
+
     void moreThanAThousandDiagnostics()
     {
         TMyMwCustomEdit *e = Open(Fixture("html401-valid.html"));
@@ -661,6 +689,126 @@ private slots:
         QCOMPARE(Rows(), QStringList{"Line: 2 Column: 1 -> late"});
         for (QObject *c : ValidationControls())
             QVERIFY(IsEnabled(c));
+    }
+
+    // Text typed into the charset box stays as typed: no completion, no change of case.
+    void typedCharsetIsKept_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("capitals of a listed name") << "UTF-8";
+        QTest::newRow("start of a listed name") << "utf";
+        QTest::newRow("start of a later name") << "is8859-";
+        QTest::newRow("unlisted name") << "koi8-r";
+    }
+    void typedCharsetIsKept()
+    {
+        QFETCH(QString, typed);
+        QComboBox *box = MainForm->ComboBox1;
+        MainForm->activateWindow();
+        box->lineEdit()->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(MainForm));
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), typed);
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+        QCOMPARE(box->currentText(), typed);
+        QCOMPARE(box->count(), 38);
+    }
+
+    // The charset text belongs to the window, not to a document.
+    void charsetTextSurvivesTabs()
+    {
+        QVERIFY(Open(Fixture("html401-valid.html")));
+        MainForm->ComboBox1->setEditText("big5");
+        QVERIFY(Open(Fixture("xhtml11-valid.html")));
+        MainForm->PageControl->setCurrentIndex(0);
+        MainForm->PageControl->setCurrentIndex(1);
+        MainForm->FileCloseExecute();
+        QCOMPARE(MainForm->ComboBox1->currentText(), QString("big5"));
+    }
+
+    // Closing a tab empties the list but leaves the buttons enabled; they then do nothing.
+    void navigationAfterTheListWasEmptied()
+    {
+        QVERIFY(Open(Fixture("marks-5-5-7-5.html")));
+        QVERIFY(Validate("ToolButton50"));
+        QVERIFY(Open(Fixture("html401-valid.html")));
+        MainForm->FileCloseExecute();
+        QCOMPARE(Rows(), QStringList());
+        QVERIFY(NavigationEnabled(true));
+        TMyMwCustomEdit *e = MainForm->ActiveEditor();
+        e->SetCaretXY(2, 3);
+        for (QToolButton *b : {MainForm->ToolButton41, MainForm->ToolButton42, MainForm->ToolButton43,
+                               MainForm->ToolButton44}) {
+            b->click();
+            QCOMPARE(MainForm->ListBox1->currentRow(), -1);
+            QCOMPARE(e->CaretY(), 3);
+            QCOMPARE(e->CaretX(), 2);
+        }
+    }
+
+    // A name set by the detection shows its start, as a name set at start-up does.
+    void detectedNameShowsItsStart()
+    {
+        QVERIFY(Open(Fixture("html401-valid.html")));
+        MainForm->ComboBox1->setEditText("big5");
+        QVERIFY(Validate("ToolButton50"));
+        QCOMPARE(MainForm->ComboBox1->currentText(), QString("<Unknown charset>"));
+        QCOMPARE(MainForm->ComboBox1->lineEdit()->cursorPosition(), 0);
+    }
+
+    // A hidden error panel is shown again by a run, with rows or without.
+    void hiddenErrorPanelIsShown_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("rows") << "html401-invalid.html" << 2;
+        QTest::newRow("no rows") << "html401-valid.html" << 0;
+    }
+    void hiddenErrorPanelIsShown()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, rows);
+        QVERIFY(Open(Fixture(name)));
+        MainForm->Errormessages1->trigger();
+        QVERIFY(!MainForm->Errormessages1->isChecked());
+        QVERIFY(!MainForm->PageControl1->isVisibleTo(MainForm));
+        QVERIFY(Validate("ToolButton50"));
+        QCOMPARE(Rows().size(), rows);
+        QVERIFY(MainForm->Errormessages1->isChecked());
+        QVERIFY(MainForm->PageControl1->isVisibleTo(MainForm));
+    }
+
+    // Every editor that took the handler paints the current HighlightedLine, and none paints
+    // it once the highlighting is off: also editors in tabs that were not in front.
+    void otherEditorsFollowTheHighlighting_data()
+    {
+        QTest::addColumn<QString>("second"); // validated in the second tab
+        QTest::addColumn<bool>("selectInSecond");
+        QTest::addColumn<QList<int>>("blueInFirst");
+        QTest::newRow("a clean run switches it off") << "html401-valid.html" << false << QList<int>{};
+        QTest::newRow("a row selected elsewhere moves it") << "marks-5-5-7-5.html" << true << QList<int>{7};
+    }
+    void otherEditorsFollowTheHighlighting()
+    {
+        QFETCH(QString, second);
+        QFETCH(bool, selectInSecond);
+        QFETCH(QList<int>, blueInFirst);
+        TMyMwCustomEdit *first = Open(Fixture("marks-5-5-7-5.html"));
+        QVERIFY(first);
+        QVERIFY(Validate("ToolButton50"));
+        MainForm->ToolButton41->click(); // line 5
+        QVERIFY(ShownBlue(first, 5));
+
+        const QString copy = F.Env->TempDir() + "/" + second;
+        QVERIFY(QFile::copy(Fixture(second), copy));
+        TMyMwCustomEdit *other = Open(copy);
+        QVERIFY(other && other != first);
+        QVERIFY(Validate("ToolButton50"));
+        if (selectInSecond)
+            for (QToolButton *b : {MainForm->ToolButton41, MainForm->ToolButton43, MainForm->ToolButton43})
+                b->click(); // row 2, line 7
+        for (int line : {5, 7})
+            QCOMPARE(ShownBlue(first, line), blueInFirst.contains(line));
     }
 
     // The validated tab may close while its parser runs; the result is dropped, nothing breaks.

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 
 void TMainForm::InitCharsetBox()
 {
@@ -13,6 +14,9 @@ void TMainForm::InitCharsetBox()
         ComboBox1->addItem(QString::fromStdString(entry));
     ComboBox1->setCurrentIndex(0);
     ComboBox1->setEditText(QString::fromStdString(UnknownCharset()));
+    // Typed text is taken as it is: a completer would finish a prefix ("utf" to "utf-8") and
+    // fold the case of a listed name ("UTF-8" to "utf-8") on Return.
+    ComboBox1->setCompleter(nullptr);
 }
 
 void TMainForm::DetectCharset()
@@ -33,6 +37,7 @@ void TMainForm::DetectCharset()
         return;
     }
     ComboBox1->setEditText(QString::fromStdString(DetectCharsetInText(bytes.toStdString())));
+    ComboBox1->lineEdit()->setCursorPosition(0); // the box is narrower than "<Unknown charset>"
 }
 
 // Both items are checkable: Qt has already inverted the check mark when these run, and the

@@ -107,6 +107,13 @@ void TMainForm::_cbHighlightedCaretLineClick()
     if (LineHighlighting)
         HighlightedLine = editor->CaretY();
     editor->InvalidateLine(HighlightedLine);
+    // The editors of the other tabs keep the line colours they last painted until something
+    // repaints them, so they are told now too: none of them may show a stale blue line.
+    for (int page = 0; page < PageCount(); ++page) {
+        TMyMwCustomEdit *other = EditorOfPage(page);
+        if (other && other != editor && other->OnSpecialLineColors)
+            other->InvalidateLine(HighlightedLine);
+    }
     editor->setFocus();
 }
 

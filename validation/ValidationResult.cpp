@@ -109,12 +109,15 @@ bool TMainForm::ReadErrorsFile(int &diagnostics)
         if (ErrorCount == MaxErrorRows)
             continue;
         const int row = ++ErrorCount;
-        ErrorLines[size_t(row)] = line;
         const ErrorPosition position = ParseErrorPosition(line);
         ParseFailed = position.ParseFailed;
+        std::string raw = line;
         std::string message = ExtractMessageText(line);
-        ReplaceAll(message, kDocumentToken, QFile::decodeName(QByteArray::fromStdString(document)).toStdString());
-        ReplaceAll(message, kParserToken, QFile::decodeName(QByteArray::fromStdString(parser)).toStdString());
+        for (std::string *text : {&raw, &message}) {
+            ReplaceAll(*text, kDocumentToken, QFile::decodeName(QByteArray::fromStdString(document)).toStdString());
+            ReplaceAll(*text, kParserToken, QFile::decodeName(QByteArray::fromStdString(parser)).toStdString());
+        }
+        ErrorLines[size_t(row)] = raw; // the line as the parser wrote it, paths and all
         ErrorMessages[size_t(row)] = {message, position.Line, position.Column};
         // onsgmls gives the number of characters before the place it means ("1:0" is a line's
         // start), so the caret goes before character Column + 1. Places in the document are
