@@ -126,7 +126,12 @@ void TMainForm::CreateLayout()
         if (ListBox1->hasFocus())
             ListBox1Click();
     });
-    connect(PageControl, &QTabWidget::currentChanged, this, [this](int) { UpdateActions(); });
+    connect(PageControl, &QTabWidget::currentChanged, this, [this](int) {
+        // The status bar shows the document in front.
+        if (TMyMwCustomEdit *editor = ActiveEditor())
+            mwCustomEdit1StatusChange(editor, 0);
+        UpdateActions();
+    });
 }
 
 // Errors file and batch file live in the program directory; when that cannot be written (an

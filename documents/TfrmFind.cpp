@@ -1,5 +1,6 @@
 // The "Find Text" dialog: the text to find with its history, and the search options.
 #include "documents/TfrmFind.h"
+#include "platform/ImmediateAccessKeys.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -55,26 +56,6 @@ template <typename T> T *Place(QWidget *parent, const char *name, const QString 
     return widget;
 }
 
-// Qt clicks a button reached by its access key only after a 100 ms animation, so an Enter
-// typed right after Alt+E would search without the option and set it on the closed dialog.
-// The option boxes take their access keys at once instead.
-class ImmediateAccessKeys : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *button = qobject_cast<QAbstractButton *>(watched);
-        if (!button || event->type() != QEvent::Shortcut || static_cast<QShortcutEvent *>(event)->isAmbiguous())
-            return false;
-        if (button->isEnabled()) {
-            button->setFocus(Qt::ShortcutFocusReason);
-            button->click();
-        }
-        return true;
-    }
-};
 
 } // namespace
 

@@ -61,7 +61,8 @@ public:
     }
     QString OpenFile(QWidget *parent, const QString &filter, const QString &) override
     {
-        return QFileDialog::getOpenFileName(parent, QString(), QString(), ToQtFilter(filter));
+        return QFileDialog::getOpenFileName(parent, QString(), QString(), ToQtFilter(filter), nullptr,
+                                            QFileDialog::HideNameFilterDetails);
     }
 };
 

@@ -1,5 +1,6 @@
 // The Environment Options dialog's window: its two pages, their controls and the wiring of
 // the controls to the dialog's handlers.
+#include "platform/ImmediateAccessKeys.h"
 #include "platform/TmwCustomHighLighter.h"
 #include "settings/TColorGrid.h"
 #include "settings/TfrmEnvOpts.h"
@@ -30,26 +31,6 @@ QCheckBox *CheckBox(QWidget *parent, const char *name, const QString &caption, i
     return box;
 }
 
-// Qt clicks a box reached by its access key only after a 100 ms animation, so an Enter typed
-// right after Alt+B would press OK before Bold is set. The style boxes take their access keys
-// at once instead.
-class ImmediateAccessKeys : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *box = qobject_cast<QAbstractButton *>(watched);
-        if (!box || event->type() != QEvent::Shortcut || static_cast<QShortcutEvent *>(event)->isAmbiguous())
-            return false;
-        if (box->isEnabled()) {
-            box->setFocus(Qt::ShortcutFocusReason);
-            box->click();
-        }
-        return true;
-    }
-};
 } // namespace
 
 TfrmEnvOpts::TfrmEnvOpts(QWidget *parent) : QDialog(parent)

@@ -331,6 +331,18 @@ private slots:
         QCOMPARE(MainForm->StatusPanels[2]->text(), QString("Insert"));
     }
 
+    void statusBarShowsTheTabInFront()
+    {
+        MainForm->ActiveEditor()->setText("one\ntwo\nthree");
+        MainForm->ActiveEditor()->SetCaretXY(3, 2);
+        MainForm->FileNewExecute();
+        QCOMPARE(MainForm->StatusPanels[0]->text(), QString("1:1"));
+        QCOMPARE(MainForm->StatusPanels[1]->text(), QString(""));
+        MainForm->PageControl->setCurrentIndex(0);
+        QCOMPARE(MainForm->StatusPanels[0]->text(), QString("2:3"));
+        QCOMPARE(MainForm->StatusPanels[1]->text(), QString("Modified"));
+    }
+
     void droppedFilesOpenInNewTabs()
     {
         const QString a = F.WriteFile("a.html", "a\n"), b = F.WriteFile("b.js", "b\n");
