@@ -2,7 +2,6 @@
 // program's title, and the program goes on.
 #include "platform/TApplication.h"
 #include "tests/TestSupport.h"
-#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 #include <stdexcept>
@@ -13,11 +12,9 @@ private slots:
     void exceptionFromAHandlerIsShown()
     {
         ScriptedPrompts answers;
-        QPushButton button("go");
         int after = 0;
-        QObject::connect(&button, &QPushButton::clicked, [] { throw std::runtime_error("Unable to write to tagwarden.ini"); });
-        QTest::mouseClick(&button, Qt::LeftButton);
-        QCOMPARE(answers.Errors, QStringList{"Unable to write to tagwarden.ini"});
+        QTimer::singleShot(0, [] { throw std::runtime_error("Unable to write to tagwarden.ini"); });
+        QTRY_COMPARE(answers.Errors, QStringList{"Unable to write to tagwarden.ini"});
         QTimer::singleShot(0, [&after] { ++after; });
         QTRY_COMPARE(after, 1); // the event loop still runs
     }
