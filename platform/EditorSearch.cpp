@@ -164,13 +164,12 @@ int TmwCustomEdit::SearchReplace(const QString &search, const QString &replace, 
 
     const long selStart = SendScintilla(SCI_GETSELECTIONSTART);
     const long selEnd = SendScintilla(SCI_GETSELECTIONEND);
-    const long caret = SendScintilla(SCI_GETCURRENTPOS);
     const bool inSelection = (options & SelectedOnly) && selStart != selEnd;
     const long scopeStart = inSelection ? selStart : 0;
     const long scopeEnd = inSelection ? selEnd : SendScintilla(SCI_GETLENGTH);
     const bool backward = options & Backward;
 
-    long origin = caret;
+    long origin = SearchOrigin();
     if (inSelection || (options & EntireScope))
         origin = backward ? scopeEnd : scopeStart;
 

@@ -73,6 +73,7 @@ TmwCustomEdit::TmwCustomEdit(QWidget *parent) : QsciScintilla(parent)
 
     connect(this, &QsciScintilla::cursorPositionChanged, this, [this](int, int) { EmitStatus(); });
     connect(this, &QsciScintilla::modificationChanged, this, [this](bool) { EmitStatus(); });
+    connect(this, &QsciScintilla::textChanged, this, [this] { FSearchOrigin = -1; });
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
         if (updated & (SC_UPDATE_V_SCROLL | SC_UPDATE_CONTENT))
             RefreshSpecialLines();
@@ -291,10 +292,21 @@ void TmwCustomEdit::SetBlockEnd(QPoint p)
 }
 
 // Scintilla keeps the caret at one end of the selection: an empty block leaves the caret where
-// it is, a real one puts the caret at the end nearer to where it was.
+// it is, a real one puts the caret at the end nearer to where it was. The caret's own place is
+// kept as the search origin for as long as this selection stands.
 void TmwCustomEdit::ApplySelection()
 {
     const long caret = SendScintilla(SCI_GETCURRENTPOS);
+    struct Remember {
+        TmwCustomEdit *Self;
+        long Caret;
+        ~Remember()
+        {
+            Self->FSearchOrigin = Caret;
+            Self->FOriginAnchor = Self->SendScintilla(SCI_GETANCHOR);
+            Self->FOriginCaret = Self->SendScintilla(SCI_GETCURRENTPOS);
+        }
+    } remember{this, caret};
     long a = PositionOf(FPendingBegin.x(), FPendingBegin.y());
     long b = PositionOf(FPendingEnd.x(), FPendingEnd.y());
     if (a > b)
@@ -307,6 +319,16 @@ void TmwCustomEdit::ApplySelection()
         SendScintilla(SCI_SETSEL, b, a);
     else
         SendScintilla(SCI_SETSEL, a, b);
+}
+
+long TmwCustomEdit::SearchOrigin() const
+{
+    auto *self = const_cast<TmwCustomEdit *>(this);
+    const long anchor = self->SendScintilla(SCI_GETANCHOR), caret = self->SendScintilla(SCI_GETCURRENTPOS);
+    if (FSearchOrigin >= 0 && anchor == FOriginAnchor && caret == FOriginCaret &&
+        FSearchOrigin <= self->SendScintilla(SCI_GETLENGTH))
+        return FSearchOrigin;
+    return caret;
 }
 
 bool TmwCustomEdit::SelAvail() const { return hasSelectedText(); }

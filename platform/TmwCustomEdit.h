@@ -109,6 +109,9 @@ public:
     // Search with the five option bits; replaces nothing when `replace` is empty and the
     // replace bits are not given. Returns the number of matches handled (0 or 1 here).
     int SearchReplace(const QString &search, const QString &replace, unsigned options);
+    // Where a search "from the caret" starts: the caret, or, while a selection set through
+    // SetBlockBegin/SetBlockEnd stands unchanged, the place the caret had before it was set.
+    long SearchOrigin() const;
 
     // Marks
     TmwBookMarkOpt BookMarkOptions;
@@ -152,6 +155,7 @@ private:
     void HalfPageScroll(bool down, bool extend);
     void ApplySelection();
     QPoint FPendingBegin, FPendingEnd;
+    long FSearchOrigin = -1, FOriginAnchor = -1, FOriginCaret = -1;
     long PositionOf(int x, int y) const; // (1-based column, line) to a document position
     QPoint PointOf(long pos) const;
 

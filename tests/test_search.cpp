@@ -18,7 +18,42 @@ private slots:
     void setSelWord_data();
     void setSelWord();
     void setSelWordBackFromVirtualSpace();
+    void restoredSelectionSearchesFromTheWordEnd_data();
+    void restoredSelectionSearchesFromTheWordEnd();
 };
+
+// Find takes the word at the caret (moving the caret to the word's end), then puts the old
+// selection back; the search then starts where the caret went, not at an end of the selection.
+void TestSearch::restoredSelectionSearchesFromTheWordEnd_data()
+{
+    QTest::addColumn<unsigned>("options");
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("backward finds the word under the caret") << Back << "beta" << "alpha |beta^ beta gamma";
+    QTest::newRow("forward starts after that word") << 0u << "beta" << "alpha beta ^beta| gamma";
+}
+
+void TestSearch::restoredSelectionSearchesFromTheWordEnd()
+{
+    QFETCH(unsigned, options);
+    QFETCH(QString, search);
+    QFETCH(QString, after);
+    TmwCustomEdit editor;
+    markers::Load(editor, "^alpha be|ta beta gamma");
+    const QPoint begin = editor.BlockBegin(), end = editor.BlockEnd();
+    editor.SetSelWord();
+    editor.SetBlockBegin(begin);
+    editor.SetBlockEnd(end);
+    QCOMPARE(markers::Show(editor), QString("^alpha be|ta beta gamma"));
+    QCOMPARE(editor.SearchReplace(search, QString(), options), 1);
+    QCOMPARE(markers::Show(editor), after);
+    // Once the selection or the text changes, the caret is the origin again.
+    markers::Load(editor, "^alpha be|ta beta gamma");
+    QCOMPARE(editor.SearchOrigin(), editor.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS));
+    editor.SetBlockBegin(begin);
+    editor.SetCaretXY(3, 1);
+    QCOMPARE(editor.SearchOrigin(), editor.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS));
+}
 
 void TestSearch::searchReplace_data()
 {
