@@ -42,9 +42,18 @@ bool StartsWithUtf16Mark(const std::string &bytes)
 
 // The document as the parser read it: its lines as the editor holds them, and its encoding.
 struct SavedDocument {
-    std::vector<std::string> Lines;
+    std::string Text;                 // as the editor holds it, lines joined by '\n'
+    std::vector<std::size_t> Starts;  // where each line begins in Text
     bool IsUtf8 = true;
     std::string Head; // the first bytes, where an XML declaration would be
+
+    std::size_t LineCount() const { return Starts.size(); }
+    std::string Line(std::size_t index) const
+    {
+        const std::size_t start = Starts[index];
+        const std::size_t end = index + 1 < Starts.size() ? Starts[index + 1] - 1 : Text.size();
+        return Text.substr(start, end - start);
+    }
 };
 
 SavedDocument ReadSavedDocument(const QString &path, const TMyMwCustomEdit *editor)
@@ -53,23 +62,18 @@ SavedDocument ReadSavedDocument(const QString &path, const TMyMwCustomEdit *edit
     QFile file(path);
     if (file.open(QIODevice::ReadOnly)) {
         const std::string bytes = file.readAll().toStdString();
-        const DecodedDocument decoded = DecodeDocument(bytes);
+        DecodedDocument decoded = DecodeDocument(bytes);
         doc.IsUtf8 = decoded.Encoding == TextEncoding::Utf8;
         doc.Head = bytes.substr(0, 4096);
-        size_t start = 0;
-        for (;;) {
-            const size_t end = decoded.Utf8Text.find('\n', start);
-            doc.Lines.push_back(decoded.Utf8Text.substr(start, end - start));
-            if (end == std::string::npos)
-                break;
-            start = end + 1;
-        }
+        doc.Text = std::move(decoded.Utf8Text);
     } else if (editor) {
         // Gone since the run began: the editor's text is the nearest thing left.
         doc.IsUtf8 = editor->Encoding() == TextEncoding::Utf8;
-        for (int line = 1; line <= editor->LineCount(); ++line)
-            doc.Lines.push_back(editor->LineText(line).toStdString());
+        doc.Text = editor->text().toStdString();
     }
+    doc.Starts.push_back(0);
+    for (std::size_t at = doc.Text.find('\n'); at != std::string::npos; at = doc.Text.find('\n', at + 1))
+        doc.Starts.push_back(at + 1);
     return doc;
 }
 } // namespace
@@ -126,8 +130,8 @@ bool TMainForm::ReadErrorsFile(int &diagnostics)
         const int after = position.Column < INT_MAX ? position.Column + 1 : INT_MAX;
         int column = after;
         if (line.find(documentPosition) != std::string::npos && position.Line >= 1 &&
-            size_t(position.Line) <= saved.Lines.size() && position.Column >= 0)
-            column = EditorColumnForParserColumn(saved.Lines[size_t(position.Line - 1)], saved.IsUtf8,
+            size_t(position.Line) <= saved.LineCount() && position.Column >= 0)
+            column = EditorColumnForParserColumn(saved.Line(size_t(position.Line - 1)), saved.IsUtf8,
                                                  parserEncoding, after);
         FErrorColumns[size_t(row)] = column;
     }

@@ -1,7 +1,8 @@
 // Charset names and the charset scan of a document's bytes.
 #include "validation/logic/Charset.h"
 
-#include "validation/logic/ErrorsFile.h"
+#include <algorithm>
+#include <string_view>
 
 const std::vector<std::string> &CharsetEntries()
 {
@@ -21,19 +22,35 @@ const std::vector<std::string> &CharsetEntries()
 
 const std::string &UnknownCharset() { return CharsetEntries().front(); }
 
+// Only lines holding "charset" or "encoding" count, so the scan jumps from one such word to the
+// next and looks at the entries in that word's line alone; lines end at CR LF, CR or LF.
 std::string DetectCharsetInText(const std::string &bytes)
 {
     const std::size_t end = bytes.find('\x1A');
     if (bytes.empty() || end == 0)
         return std::string(); // no line at all
+    const std::string_view text = std::string_view(bytes).substr(0, end);
 
-    for (const std::string &line : SplitTextLines(bytes)) {
-        if (line.find("charset") == std::string::npos && line.find("encoding") == std::string::npos)
-            continue;
-        for (const std::string &entry : CharsetEntries()) {
-            if (line.find(entry) != std::string::npos)
+    std::size_t from = 0;
+    std::size_t charset = text.find("charset"), encoding = text.find("encoding");
+    while (from < text.size()) {
+        if (charset != std::string_view::npos && charset < from)
+            charset = text.find("charset", from);
+        if (encoding != std::string_view::npos && encoding < from)
+            encoding = text.find("encoding", from);
+        const std::size_t hit = std::min(charset, encoding);
+        if (hit == std::string_view::npos)
+            break;
+        const std::size_t before = text.find_last_of("\r\n", hit);
+        const std::size_t lineStart = before == std::string_view::npos ? 0 : before + 1;
+        std::size_t lineEnd = text.find_first_of("\r\n", hit);
+        if (lineEnd == std::string_view::npos)
+            lineEnd = text.size();
+        const std::string_view line = text.substr(lineStart, lineEnd - lineStart);
+        for (const std::string &entry : CharsetEntries())
+            if (line.find(entry) != std::string_view::npos)
                 return entry;
-        }
+        from = lineEnd + 1;
     }
     return UnknownCharset();
 }
