@@ -39,6 +39,13 @@ for f in "$here"/pubtext/*; do
     cp -f "$f" "$out/Sp/pubtext/"
 done
 
+# HTML 2.0's web addresses as the library's catalog maps them (each SYSTEM entry there puts
+# its file name on the next line).
+ietf=$(awk '/^SYSTEM "http:[^"]*\/MarkUp\// { id = $2; next }
+            id != "" && /"IETF\// { print "SYSTEM " id " " $1; id = "" }' "$w3c/sgml.soc")
+[ -n "$ietf" ] || fail "$w3c/sgml.soc names no HTML 2.0 web addresses"
+printf '%s\n' "$ietf" >> "$out/Sp/pubtext/html-dtds.soc"
+
 # The declarations stay the library's own files; only their names are ours.
 ln -sfn "$w3c/sgml.dcl" "$out/Sp/pubtext/html.dcl"
 ln -sfn "$w3c/sgml.dcl" "$out/Sp/pubtext/html32.dcl"

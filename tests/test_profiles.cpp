@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -115,6 +116,17 @@ void verifyResolvedLocally(const QStringList &diagnostics)
     }
 }
 
+// The system identifier that the W3C library's own catalog maps to `file`.
+QString LibrarySystemIdOf(const QString &file)
+{
+    QFile catalog("/usr/share/xml/w3c-sgml-lib/schema/dtd/sgml.soc");
+    if (!catalog.open(QIODevice::ReadOnly))
+        return QString();
+    const QString text = QString::fromLatin1(catalog.readAll());
+    const QRegularExpression entry("SYSTEM\\s+\"([^\"]+)\"\\s+\"" + QRegularExpression::escape(file) + "\"");
+    return entry.match(text).captured(1);
+}
+
 struct Doctype {
     const char *name;
     const char *publicId;
@@ -123,7 +135,8 @@ struct Doctype {
 };
 
 const Doctype Doctypes[] = {
-    {"HTML 2.0", "-//IETF//DTD HTML 2.0//EN", "http://www.w3.org/MarkUp/html-spec/html.dtd", false},
+    // HTML 2.0's address is the one the library's catalog maps to IETF/html.dtd.
+    {"HTML 2.0", "-//IETF//DTD HTML 2.0//EN", nullptr, false},
     {"HTML 3.2", "-//W3C//DTD HTML 3.2 Final//EN", "http://www.w3.org/MarkUp/Wilbur/HTML32.dtd", false},
     {"HTML 4.01 strict", "-//W3C//DTD HTML 4.01//EN", "http://www.w3.org/TR/html4/strict.dtd", false},
     {"HTML 4.01 transitional", "-//W3C//DTD HTML 4.01 Transitional//EN",
@@ -138,6 +151,11 @@ const Doctype Doctypes[] = {
      "http://www.w3.org/TR/xhtml1/DTD/xhtml1-frameset.dtd", true},
     {"XHTML 1.1", "-//W3C//DTD XHTML 1.1//EN", "http://www.w3.org/TR/xhtml11/DTD/xhtml11.dtd", true},
 };
+
+QString SystemId(const Doctype &d)
+{
+    return d.systemId ? QString(d.systemId) : LibrarySystemIdOf("IETF/html.dtd");
+}
 
 } // namespace
 
@@ -275,9 +293,9 @@ void TestProfiles::dtdComesFromLocalLibrary_data()
     for (const Profile &p : Profiles)
         for (const Doctype &d : Doctypes) {
             QTest::addRow("%s: %s by public id", p.name, d.name)
-                << QString(p.name) << QString(d.publicId) << QString(d.systemId) << d.xml;
+                << QString(p.name) << QString(d.publicId) << SystemId(d) << d.xml;
             QTest::addRow("%s: %s by web address", p.name, d.name)
-                << QString(p.name) << QString() << QString(d.systemId) << d.xml;
+                << QString(p.name) << QString() << SystemId(d) << d.xml;
         }
 }
 
@@ -288,6 +306,7 @@ void TestProfiles::dtdComesFromLocalLibrary()
     QFETCH(QString, profile);
     QFETCH(QString, publicId);
     QFETCH(QString, systemId);
+    QVERIFY(!systemId.isEmpty());
     QFETCH(bool, xml);
 
     const QString externalId = publicId.isEmpty()
